@@ -1,0 +1,34 @@
+#include "frontends/headless/screen_text.h"
+
+namespace headless {
+
+std::array<std::string, platform::kRows> rows_of(const platform::Cells& cells) {
+    std::array<std::string, platform::kRows> rows;
+    for (int r = 0; r < platform::kRows; ++r) {
+        std::string row;
+        for (int c = 0; c < platform::kColumns; ++c) row += static_cast<char>(cells[r * platform::kColumns + c].ch);
+        row.erase(row.find_last_not_of(' ') + 1);
+        rows[r] = std::move(row);
+    }
+    return rows;
+}
+
+Screenshot capture(const platform::TextPlatform& platform, std::int64_t at_us) {
+    Screenshot shot;
+    shot.cells = platform.page(0).snapshot();
+    shot.rows = rows_of(shot.cells);
+    const auto cursor = platform.cursor();
+    shot.cursor_row = cursor.row;
+    shot.cursor_column = cursor.column;
+    shot.cursor_held = cursor.held;
+    shot.at_us = at_us;
+    return shot;
+}
+
+std::string Screenshot::text() const {
+    std::string out;
+    for (const auto& row : rows) out += row + '\n';
+    return out;
+}
+
+}  // namespace headless

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/page.h"
+#include "platform/text_platform.h"
+
+namespace headless {
+
+// A picture of page 0: its 30 rows as text (trailing blanks dropped) and the cursor.
+struct Screenshot {
+    std::array<std::string, platform::kRows> rows;
+    platform::Cells cells{};
+    int cursor_row = 1;
+    int cursor_column = 1;
+    bool cursor_held = false;
+    std::int64_t at_us = 0;
+
+    std::string text() const;  // the 30 rows, one per line
+};
+
+std::array<std::string, platform::kRows> rows_of(const platform::Cells& cells);
+Screenshot capture(const platform::TextPlatform& platform, std::int64_t at_us);
+
+}  // namespace headless

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "frontends/headless/headless_run.h"
+#include "platform/key_codes.h"
+#include "platform_fixture.h"
+
+using headless::KeyScript;
+
+TEST(TimeOfDay, WholeMillisecondsAndMidnight) {
+    PlatformFixture f(86'399'998);
+    EXPECT_DOUBLE_EQ(f.platform.time_of_day(0.001), 86399.998);
+    f.host.sleep_us(1'000);
+    EXPECT_DOUBLE_EQ(f.platform.time_of_day(0.001), 86399.999);
+    f.host.sleep_us(1'000);
+    EXPECT_DOUBLE_EQ(f.platform.time_of_day(0.001), 0.0);
+    f.host.sleep_us(1'500);
+    EXPECT_DOUBLE_EQ(f.platform.time_of_day(0.001), 0.001) << "part of a millisecond is not counted";
+    EXPECT_DOUBLE_EQ(f.platform.time_of_day(1), 0.0);
+}
+
+TEST(LimitRate, PacesCallsAndResetsWhenLate) {
+    PlatformFixture f;
+    auto& p = f.platform;
+    const auto t0 = f.host.clock_us();
+    p.limit_rate(30);
+    EXPECT_EQ(f.host.clock_us(), t0) << "the first call returns at once";
+    p.limit_rate(30);
+    EXPECT_EQ(f.host.clock_us(), t0 + 33'334);
+    p.limit_rate(30);
+    EXPECT_EQ(f.host.clock_us(), t0 + 66'667);
+    f.host.sleep_us(20'000);
+    p.limit_rate(30);
+    EXPECT_EQ(f.host.clock_us(), t0 + 100'000) << "a slow pass is caught up, not added";
+    f.host.sleep_us(33'333 + 40'000);
+    const auto late = f.host.clock_us();
+    p.limit_rate(30);
+    EXPECT_EQ(f.host.clock_us(), late) << "a late call returns at once";
+    p.limit_rate(30);
+    EXPECT_EQ(f.host.clock_us(), late + 33'334) << "and the reference restarts from it";
+}
+
+TEST(PresentFrame, FirstCallHandsOverFromAutomaticDisplay) {
+    PlatformFixture f;
+    auto& p = f.platform;
+    p.print_text("first", false);
+    const auto frames = f.host.frames_shown();
+    p.present_frame();
+    EXPECT_FALSE(p.auto_display());
+    EXPECT_EQ(f.host.frames_shown(), frames + 1);
+    EXPECT_EQ(headless::rows_of(f.host.last_frame())[0], "first");
+    p.print_text(" second", false);
+    f.host.sleep_us(200'000);
+    EXPECT_EQ(headless::rows_of(f.host.last_frame())[0], "first") << "automatic display is off";
+    p.present_frame();
+    EXPECT_EQ(headless::rows_of(f.host.last_frame())[0], "first second");
+    p.auto_display_on();
+    p.print_text("!", false);
+    f.host.sleep_us(40'000);
+    EXPECT_EQ(headless::rows_of(f.host.last_frame())[0], "first second!");
+}
+
+TEST(Waits, WaitForKeyTakesNothingAndEndProgramWantsANewKey) {
+    KeyScript script;
+    script.wait_seconds(1).stroke('x').wait_seconds(1).stroke(platform::keys::kShift).wait_seconds(1);
+    const int before_end = script.checkpoint();
+    script.stroke('y');
+    const auto result = headless::run_headless(script, [](platform::TextPlatform& p) {
+        p.set_screen_mode(12);
+        p.print_text("hello", true);
+        p.wait_for_key();
+        EXPECT_EQ(p.read_key(), "x") << "wait_for_key leaves the key in the buffer";
+        p.end_program();
+    });
+    ASSERT_EQ(result.exit_status, 0);
+    EXPECT_EQ(result.checkpoints[before_end].rows[29], "Press any key to continue");
+    EXPECT_EQ(result.checkpoints[before_end].rows[0], "hello");
+    EXPECT_GE(result.ended_at_us, 3'100'000) << "Shift alone does not end the end prompt";
+}
+
+TEST(Waits, KeysTypedBeforeEndProgramAreDiscarded) {
+    KeyScript script;
+    script.stroke('a').stroke('b').wait_seconds(2);
+    const auto result = headless::run_headless(script, [](platform::TextPlatform& p) {
+        p.set_screen_mode(12);
+        p.limit_rate(1);
+        p.limit_rate(1);
+        p.end_program();
+    });
+    EXPECT_FALSE(result.exit_status.has_value()) << "the program still waits for a new key";
+}
+
+TEST(Pause, HoldsTheGameAtItsNextCall) {
+    KeyScript script;
+    script.wait_seconds(0.5).pause().wait_seconds(10).resume().wait_seconds(1);
+    const auto result = headless::run_headless(script, [](platform::TextPlatform& p) {
+        p.set_screen_mode(12);
+        while (p.time_of_day(0.001) < 2.0) p.limit_rate(30);
+        p.print_text("done", true);
+        const double t = p.time_of_day(0.001);
+        EXPECT_GE(t, 10.5);
+        EXPECT_LT(t, 10.6);
+        p.end_program();
+    }, headless::RunOptions{.start_time_of_day_ms = 0, .linger_us = 2'000'000, .box_answers = {}});
+    EXPECT_EQ(result.last.rows[0], "done");
+}
