@@ -11,11 +11,15 @@ VirtualHost::VirtualHost(std::int64_t start_time_of_day_ms, std::vector<ScriptEv
     end_us_ = (events_.empty() ? 0 : events_.back().at_us) + linger_us;
 }
 
-void VirtualHost::sleep_us(std::int64_t duration) { advance_to(now_us_ + std::max<std::int64_t>(duration, 1)); }
+void VirtualHost::sleep_us(std::int64_t duration) {
+    yield_us_ = 1;
+    advance_to(now_us_ + std::max<std::int64_t>(duration, 1));
+}
 
 void VirtualHost::yield() {
-    const std::int64_t next = next_event_ < events_.size() ? events_[next_event_].at_us : end_us_;
-    advance_to(std::max(now_us_ + 1, next));
+    const std::int64_t step = yield_us_;
+    yield_us_ = std::min(yield_us_ * 2, kLongestYieldUs);
+    advance_to(now_us_ + step);
 }
 
 void VirtualHost::advance_to(std::int64_t target_us) {
@@ -24,6 +28,7 @@ void VirtualHost::advance_to(std::int64_t target_us) {
         const std::int64_t at = std::max(now_us_, event.at_us);
         tick_display(now_us_, at);
         now_us_ = at;
+        yield_us_ = 1;
         deliver(event);
     }
     if (target_us > end_us_) {

@@ -22,11 +22,13 @@ struct ScriptOver {};
 
 // A host whose clock moves only when the game sleeps or yields. Script events
 // are delivered as the clock passes them, and the display ticks 30 times a
-// second of virtual time. A yield with nothing due jumps to the next event:
-// the game is only polling, so nothing it does can differ in between.
+// second of virtual time. A yield takes a microsecond at first and twice as
+// long each time it follows another, up to a frame: a quick loop over the
+// queues stays quick, and a long poll for a key costs few steps.
 class VirtualHost final : public platform::Host {
 public:
     static constexpr std::int64_t kFrameUs = 1'000'000 / 30;
+    static constexpr std::int64_t kLongestYieldUs = 16'000;
 
     VirtualHost(std::int64_t start_time_of_day_ms, std::vector<ScriptEvent> events, std::int64_t linger_us);
 
@@ -60,6 +62,7 @@ private:
     std::vector<ScriptEvent> events_;
     std::size_t next_event_ = 0;
     std::int64_t now_us_ = 0;
+    std::int64_t yield_us_ = 1;
     std::int64_t end_us_;
     std::int64_t start_time_of_day_ms_;
     std::deque<bool> answers_;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "game/content/texts.h"
+#include "game/moves.h"
+#include "game/state.h"
+
+namespace game {
+
+enum class Action { kQuit, kHelp, kInventory, kMove, kMessage, kTake, kEnding };
+
+// A block accepts the command string when it equals one of the phrases and
+// the condition holds: location 0 means any location, item -1 no item test.
+struct CommandBlock {
+    std::array<std::string_view, 4> phrases;
+    int location = 0;
+    int item = -1;
+    float item_flag = 0;
+    Action action = Action::kMessage;
+    Direction direction = Direction::kNorth;  // for kMove
+    const texts::Lines* lines = nullptr;      // for kMessage and kEnding
+};
+
+// Every command is tested against these blocks, in this order.
+extern const std::array<CommandBlock, 42> kTestOrder;
+
+bool accepts(const CommandBlock& block, std::string_view command, const GameState& state);
+
+}  // namespace game

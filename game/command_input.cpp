@@ -1,0 +1,81 @@
+#include "game/command_input.h"
+
+#include <cmath>
+
+#include "game/content/texts.h"
+
+namespace game {
+namespace {
+
+constexpr long long kMillisecondsPerDay = 86'400'000;
+constexpr int kBackspace = 8;
+constexpr int kEnter = 13;
+
+bool is_typed_character(int code) { return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') || code == ' '; }
+
+[[noreturn]] void time_out_ending(platform::TextPlatform& screen) {
+    screen.clear_screen();
+    for (const auto line : texts::kTimeOut) screen.print_text(line, true);
+    screen.present_frame();
+    screen.end_program();
+}
+
+void empty_key_queues(platform::TextPlatform& screen) {
+    for (;;) {
+        const int code = screen.read_key_code();
+        screen.read_key();
+        if (code == 0 && screen.read_key().empty()) return;
+    }
+}
+
+// Deadline minus the time of day, in whole milliseconds; a day less when the
+// clock has passed midnight since the deadline was set.
+long long time_left_ms(Game& game) {
+    const long long now_ms = std::llround(game.screen.time_of_day(0.001) * 1000);
+    long long left = std::llround(game.state.deadline * 1000) - now_ms;
+    if (left > std::llround(static_cast<double>(game.state.time_limit) * 1000)) left -= kMillisecondsPerDay;
+    return left;
+}
+
+void show_countdown(platform::TextPlatform& screen, long long left_ms) {
+    const auto minutes = static_cast<float>(left_ms / 60'000);
+    const auto seconds = static_cast<float>(static_cast<double>(left_ms - 60'000 * static_cast<long long>(minutes)) / 1000);
+    constexpr std::string_view kPicture = " ###:##.###";
+    screen.locate_cursor(2, 32);
+    std::string text;
+    const int next = screen.print_number_formatted(kPicture, minutes, 1, text);
+    screen.print_number_formatted(kPicture, seconds, next, text);
+    screen.print_text(text, true);
+}
+
+}  // namespace
+
+std::string timed_command_input(Game& game) {
+    auto& screen = game.screen;
+    const int start_column = screen.cursor_column();
+    const int start_row = screen.cursor_row();
+    screen.copy_page(0, 1);
+    empty_key_queues(screen);
+
+    std::string typed;
+    for (;;) {
+        screen.limit_rate(30);
+        screen.copy_page(1, 0);
+        screen.locate_cursor(start_row, start_column);
+        screen.print_text(typed, true);
+        const int code = screen.read_key_code();
+        if (code == kBackspace)
+            typed = platform::left_part(typed, static_cast<int>(typed.size()) - 1);
+        else if (is_typed_character(code))
+            typed = platform::upper_case(typed + screen.char_of_code(code));
+        const long long left_ms = time_left_ms(game);
+        show_countdown(screen, left_ms);
+        if (left_ms <= 0) time_out_ending(screen);
+        screen.present_frame();
+        if (code == kEnter) break;
+    }
+    screen.auto_display_on();
+    return typed;
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace game {
+
+// What the compass searches for the direction words, by location 1 to 25.
+// Only the words matter: an exit text is never printed.
+inline constexpr std::array<std::string_view, 26> kExitTexts = {
+    "",
+    "EAST",
+    "NORTH OR WEST",
+    "NORTH OR SOUTH",
+    "EAST OR SOUTH",
+    "EAST OR WEST",
+    "NORTH, SOUTH, EAST, OR WEST",
+    "EAST OR SOUTH",
+    "WEST, EAST, OR SOUTH",
+    "NORTH, SOUTH, OR WEST",
+    "NORTH OR WEST",
+    "NORTH OR EAST",
+    "EAST OR WEST",
+    "EAST, WEST, OR SOUTH",
+    "NORTH",
+    "WEST OR SOUTH",
+    "NORTH OR EAST",
+    "WEST OR SOUTH",
+    "NORTH OR SOUTH",
+    "NORTH OR SOUTH",
+    "NORTH, SOUTH, EAST, OR WEST",
+    "WEST OR SOUTH",
+    "NORTH OR WEST",
+    "NORTH, EAST, OR WEST",
+    "NORTH OR EAST",
+    "EAST OR SOUTH",
+};
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#include "game/locations.h"
+
+#include <string>
+
+#include "game/content/texts.h"
+#include "game/items.h"
+
+namespace game {
+namespace {
+
+constexpr int kFrameWidth = 72;
+
+std::string framed(std::string_view text) {
+    return " " + std::string(text) + platform::spaces(kFrameWidth - 1 - static_cast<int>(text.size()));
+}
+
+}  // namespace
+
+void describe_location(Game& game, int k) {
+    auto& screen = game.screen;
+    const std::string rule(kFrameWidth, '_');
+    screen.print_text(rule, true);
+    for (const auto text : texts::kLocationFramed[static_cast<std::size_t>(k)])
+        screen.print_text(text.empty() ? std::string{} : framed(text), true);
+    screen.print_text(rule, true);
+    for (int item = 0; item < kItemCount; ++item)
+        if (kItems[item].location == k && game.state.item_flags[item] == 0)
+            screen.print_text(kItems[item].item_line, true);
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "game/game.h"
+#include "game/interpreter.h"
+#include "game/start_up.h"
+#include "game/turn.h"
+
+namespace game {
+
+void run(platform::TextPlatform& platform) {
+    Game game{platform, {}, {}};
+    start_up(game);
+    for (;;) {
+        draw_turn_screen(game);
+        run_command(game);
+    }
+}
+
+}  // namespace game
