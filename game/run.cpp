@@ -5,13 +5,15 @@
 
 namespace game {
 
+void play_turn(Game& game) {
+    draw_turn_screen(game);
+    run_command(game);
+}
+
 void run(platform::TextPlatform& platform) {
     Game game{platform, {}, {}};
     start_up(game);
-    for (;;) {
-        draw_turn_screen(game);
-        run_command(game);
-    }
+    for (;;) play_turn(game);
 }
 
 }  // namespace game
