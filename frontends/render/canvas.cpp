@@ -1,0 +1,26 @@
+#include "frontends/render/canvas.h"
+
+#include <algorithm>
+
+namespace render {
+
+Canvas::Canvas() : frame_(render_cells(drawn_)) {}
+
+RowSpan Canvas::draw(const platform::Cells& cells) {
+    int first_row = platform::kRows;
+    int last_row = -1;
+    for (int row = 0; row < platform::kRows; ++row) {
+        for (int column = 0; column < platform::kColumns; ++column) {
+            const auto i = static_cast<std::size_t>(row * platform::kColumns + column);
+            if (cells[i] == drawn_[i]) continue;
+            drawn_[i] = cells[i];
+            render_cell(cells[i], row, column, frame_);
+            first_row = std::min(first_row, row);
+            last_row = row;
+        }
+    }
+    if (last_row < 0) return {};
+    return RowSpan{first_row * kCellHeight, (last_row + 1) * kCellHeight};
+}
+
+}  // namespace render
