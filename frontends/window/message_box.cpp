@@ -1,0 +1,99 @@
+#include "frontends/window/message_box.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/key_codes.h"
+
+namespace window {
+namespace {
+
+// Code page 437 double-line frame characters.
+constexpr char kTopLeft = '\xC9';
+constexpr char kTopRight = '\xBB';
+constexpr char kBottomLeft = '\xC8';
+constexpr char kBottomRight = '\xBC';
+constexpr char kHorizontal = '\xCD';
+constexpr char kVertical = '\xBA';
+
+constexpr std::uint8_t kForeground = 15;  // white
+constexpr std::uint8_t kBackground = 1;   // blue
+constexpr std::size_t kMaxInner = platform::kColumns - 6;
+constexpr std::size_t kMaxLines = platform::kRows - 6;
+
+std::vector<std::string> lines_of(std::string_view text) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; lines.size() < kMaxLines;) {
+        const std::size_t end = text.find('\n', start);
+        lines.emplace_back(text.substr(start, std::min(end, text.size()) - start).substr(0, kMaxInner));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string buttons_line(MessageBox::Buttons buttons) {
+    return buttons == MessageBox::Buttons::YesNo ? "[Y]es   [N]o" : "[ OK ]";
+}
+
+std::string centred(const std::string& text, std::size_t width) {
+    const std::size_t left = (width - text.size()) / 2;
+    return std::string(left, ' ') + text + std::string(width - left - text.size(), ' ');
+}
+
+}  // namespace
+
+platform::Cells with_box(const platform::Cells& page, const MessageBox& box) {
+    std::vector<std::string> body = lines_of(box.text);
+    const std::string caption = " " + box.caption.substr(0, kMaxInner - 2) + " ";
+    std::size_t inner = std::max(caption.size(), buttons_line(box.buttons).size());
+    for (const auto& line : body) inner = std::max(inner, line.size());
+
+    std::vector<std::string> rows;
+    std::string top_border(inner + 2, kHorizontal);
+    top_border.replace((top_border.size() - caption.size()) / 2, caption.size(), caption);
+    rows.push_back(kTopLeft + top_border + kTopRight);
+    const auto framed = [&](const std::string& text) {
+        rows.push_back(kVertical + (" " + text + std::string(inner - text.size(), ' ') + " ") + kVertical);
+    };
+    framed("");
+    for (const auto& line : body) framed(line);
+    framed("");
+    framed(centred(buttons_line(box.buttons), inner));
+    rows.push_back(kBottomLeft + std::string(inner + 2, kHorizontal) + kBottomRight);
+
+    platform::Cells cells = page;
+    const std::size_t top = (platform::kRows - rows.size()) / 2;
+    const std::size_t left = (platform::kColumns - rows.front().size()) / 2;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            cells[(top + r) * platform::kColumns + left + c] =
+                platform::Cell{static_cast<std::uint8_t>(rows[r][c]), kForeground, kBackground};
+    return cells;
+}
+
+std::optional<bool> answer_of(const MessageBox& box, const KeyMeaning& meaning) {
+    if (meaning.kind != KeyMeaning::Kind::Code) return std::nullopt;
+    const bool ok_box = box.buttons == MessageBox::Buttons::Ok;
+    switch (meaning.code) {
+        case 'Y':
+        case 'y':
+        case platform::keys::kEnter:
+            return true;
+        case 'N':
+        case 'n':
+        case platform::keys::kEscape:
+            return ok_box;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::string log_line(const MessageBox& box) {
+    std::string line = "[" + box.caption + "] ";
+    for (const char c : box.text) line += c == '\n' ? std::string(" / ") : std::string(1, c);
+    if (box.buttons == MessageBox::Buttons::YesNo) line += " (Y/N)";
+    return line;
+}
+
+}  // namespace window

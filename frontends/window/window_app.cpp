@@ -1,0 +1,195 @@
+#include "frontends/window/window_app.h"
+
+#include <GL/glew.h>
+#include <GL/freeglut.h>
+#include <GL/glx.h>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include <unistd.h>
+
+#include "frontends/render/canvas.h"
+#include "frontends/window/display_clock.h"
+#include "frontends/window/gl_screen.h"
+#include "frontends/window/glew_setup.h"
+#include "frontends/window/key_watcher.h"
+#include "frontends/window/no_display.h"
+#include "frontends/window/window_host.h"
+
+namespace window {
+namespace {
+
+constexpr int kTimerMs = 5;
+constexpr int kWidth = render::kWidth;
+constexpr int kHeightBeforeScreenMode = 400;
+
+void say(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+
+// Everything the window thread owns. freeglut calls back plain functions, so
+// the one instance is reached through `app`.
+class App final : public KeyTarget {
+public:
+    App(Game game, std::unique_ptr<KeyWatcher> watcher) : game_(std::move(game)), watcher_(std::move(watcher)) {}
+
+    WindowHost& host() { return host_; }
+    void open_window();
+    void on_timer();
+    void on_display();
+    void on_reshape(int width, int height);
+
+    // KeyTarget.
+    void press(int code) override { platform_.keyboard().press(code); }
+    void release(int code) override { platform_.keyboard().release(code); }
+    void set_paused(bool paused) override { platform_.set_paused(paused); }
+    void end_now() override { host_.end(0); }
+    void cycle_display() override;
+    bool box_takes(const KeyMeaning& meaning) override;
+
+private:
+    struct ShownBox {
+        MessageBox box;
+        std::function<void(bool)> on_answer;
+    };
+
+    void start_game();
+    void show_box(MessageBox box, std::function<void(bool)> on_answer);
+    int wanted_height() const { return screen_mode_set_ ? render::kHeight : kHeightBeforeScreenMode; }
+    void put_window_back();
+
+    Game game_;
+    WindowHost host_;
+    platform::TextPlatform platform_{host_};
+    std::unique_ptr<KeyWatcher> watcher_;
+    KeyRouter router_{*this};
+    GlewSetup glew_;
+    GlScreen screen_;
+    render::Canvas canvas_;
+    DisplayMode mode_ = DisplayMode::Window;
+    std::optional<ShownBox> box_;
+    bool screen_mode_set_ = false;
+    bool dirty_ = true;
+};
+
+App* app = nullptr;
+
+void exit_unless(bool ready, const std::string& message) {
+    if (ready) return;
+    say(message);
+    std::fflush(nullptr);
+    _exit(1);
+}
+
+void App::open_window() {
+    glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH);
+    exit_unless(glutGet(GLUT_DISPLAY_MODE_POSSIBLE) != 0,
+                 "dorwick: the display offers no double-buffered RGBA mode with a depth buffer");
+    glutInitWindowSize(kWidth, kHeightBeforeScreenMode);
+    // With no window manager to place it, freeglut would put it at (-1,-1).
+    glutInitWindowPosition(0, 0);
+    glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
+    glutCreateWindow("Untitled");
+    watcher_->watch(glXGetCurrentDrawable());
+
+    const std::optional<std::string> glew_error = glew_.init();
+    screen_.init();
+    glutDisplayFunc([] { app->on_display(); });
+    glutReshapeFunc([](int width, int height) { app->on_reshape(width, height); });
+    glutTimerFunc(kTimerMs, [](int) { app->on_timer(); }, 0);
+
+    if (glew_error)
+        show_box(MessageBox{"Alert", *glew_error, MessageBox::Buttons::Ok}, [this](bool) { start_game(); });
+    else
+        start_game();
+}
+
+void App::start_game() {
+    start_display_clock(platform_);
+    std::thread([this] { game_(platform_); }).detach();
+}
+
+void App::show_box(MessageBox box, std::function<void(bool)> on_answer) {
+    say("dorwick: " + log_line(box));
+    box_ = ShownBox{std::move(box), std::move(on_answer)};
+    dirty_ = true;
+}
+
+bool App::box_takes(const KeyMeaning& meaning) {
+    if (!box_) return false;
+    if (const std::optional<bool> answer = answer_of(box_->box, meaning)) {
+        const auto on_answer = std::move(box_->on_answer);
+        say(box_->box.buttons == MessageBox::Buttons::YesNo ? (*answer ? "dorwick: Yes" : "dorwick: No")
+                                                            : "dorwick: OK");
+        box_.reset();
+        dirty_ = true;
+        on_answer(*answer);
+    }
+    return true;
+}
+
+void App::on_timer() {
+    watcher_->drain(router_);
+    if (!screen_mode_set_ && host_.screen_mode_was_set()) {
+        screen_mode_set_ = true;
+        put_window_back();
+    }
+    if (!box_)
+        if (const MessageBox* asked = host_.boxes().take_asked())
+            show_box(*asked, [this](bool yes) { host_.boxes().answer(yes); });
+    if (host_.fetch_frame()) dirty_ = true;
+    if (dirty_) glutPostRedisplay();
+    glutTimerFunc(kTimerMs, [](int) { app->on_timer(); }, 0);
+}
+
+void App::on_display() {
+    if (dirty_) {
+        dirty_ = false;
+        const platform::Cells& page = host_.newest_frame();
+        screen_.upload(canvas_.frame(), canvas_.draw(box_ ? with_box(page, box_->box) : page));
+    }
+    glew_.bind_window_framebuffer();
+    const int width = glutGet(GLUT_WINDOW_WIDTH);
+    const int height = glutGet(GLUT_WINDOW_HEIGHT);
+    screen_.draw(width, height, picture_rect(mode_, width, height));
+    glutSwapBuffers();
+}
+
+void App::on_reshape(int width, int height) {
+    if (!is_full_screen(mode_) && (width != kWidth || height != wanted_height())) put_window_back();
+    glutPostRedisplay();
+}
+
+void App::put_window_back() {
+    if (!is_full_screen(mode_)) glutReshapeWindow(kWidth, wanted_height());
+}
+
+void App::cycle_display() {
+    mode_ = next(mode_);
+    if (mode_ == DisplayMode::FullScreenStretched) {
+        glutFullScreen();
+    } else if (mode_ == DisplayMode::Window) {
+        glutLeaveFullScreen();
+        glutPositionWindow(0, 0);
+        put_window_back();
+    }
+    glutPostRedisplay();
+}
+
+}  // namespace
+
+void run(int argc, char** argv, Game game) {
+    const char* display_name = display_option(argc, argv);
+    std::unique_ptr<KeyWatcher> watcher = KeyWatcher::open(display_name);
+    exit_unless(watcher != nullptr, no_display_message(argv[0], display_name));
+
+    glutInit(&argc, argv);
+    app = new App(std::move(game), std::move(watcher));
+    app->open_window();
+    glutMainLoop();
+    // The window was closed.
+    app->host().end(0);
+}
+
+}  // namespace window

@@ -1,0 +1,56 @@
+#include "frontends/window/window_host.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <thread>
+
+namespace window {
+namespace {
+
+std::int64_t local_time_of_day_ms() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    return ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000LL + ms;
+}
+
+}  // namespace
+
+WindowHost::WindowHost() : start_time_of_day_ms_(local_time_of_day_ms()) {}
+
+std::int64_t WindowHost::clock_us() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void WindowHost::sleep_us(std::int64_t duration) { std::this_thread::sleep_for(std::chrono::microseconds(duration)); }
+
+// The game polls through yield, so it gives the processor up for a moment
+// rather than spinning.
+void WindowHost::yield() { std::this_thread::sleep_for(std::chrono::microseconds(500)); }
+
+// Called by the display thread while automatic display is on and by the game
+// thread while it is off; the platform's hand-over keeps the two apart.
+void WindowHost::show_frame(const platform::Cells& cells) {
+    frames_.back() = cells;
+    frames_.publish();
+}
+
+bool WindowHost::ask_yes_no(std::string_view caption, std::string_view text) {
+    return boxes_.ask(MessageBox{std::string(caption), std::string(text), MessageBox::Buttons::YesNo});
+}
+
+// Ends the process at once from whichever thread asks: no destructors run,
+// so nothing can wait on the window thread or the game thread.
+void WindowHost::finish(int status) {
+    std::fflush(nullptr);
+    _exit(status);
+}
+
+}  // namespace window
