@@ -97,6 +97,9 @@ void App::open_window() {
     screen_.init();
     glutDisplayFunc([] { app->on_display(); });
     glutReshapeFunc([](int width, int height) { app->on_reshape(width, height); });
+    // Closing the window ends the program before freeglut can run a timer
+    // callback without its window.
+    glutCloseFunc([] { app->host().end(0); });
     glutTimerFunc(kTimerMs, [](int) { app->on_timer(); }, 0);
 
     if (glew_error)
@@ -188,7 +191,6 @@ void run(int argc, char** argv, Game game) {
     app = new App(std::move(game), std::move(watcher));
     app->open_window();
     glutMainLoop();
-    // The window was closed.
     app->host().end(0);
 }
 
