@@ -1,0 +1,36 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A program started by a test. Standard output is dropped and standard error
+// kept in a file for messages; a child still running at the end is stopped.
+class ChildProcess {
+public:
+    // Changes to the test's own environment: a value sets a variable, none removes it.
+    using Environment = std::map<std::string, std::optional<std::string>>;
+
+    // fd_3, when not -1, becomes the child's file descriptor 3.
+    ChildProcess(const std::vector<std::string>& argv, const Environment& changes = {}, int fd_3 = -1);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    // The exit status once the child has ended (128 + the signal when killed),
+    // or nothing if it is still running when the time is up.
+    std::optional<int> wait_exit(std::chrono::milliseconds timeout);
+    std::string error_output() const;
+
+private:
+    pid_t pid_ = -1;
+    std::optional<int> status_;
+    std::string stderr_path_;
+};
+
+// Runs a program to its end and gives its exit status.
+int run_program(const std::vector<std::string>& argv, const ChildProcess::Environment& changes = {});

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/page.h"
+#include "tests/window/x_client.h"
+
+// Cells of a 640x480 picture counted from 1, as the game counts them.
+struct CellPlace {
+    int row;
+    int column;
+};
+
+// The cells whose pixels differ from the render of the expected page.
+std::vector<CellPlace> differing_cells(const Image& picture, const platform::Cells& expected);
+
+// The text a picture shows: each cell read back as the printable character
+// whose glyph its pixels draw, '?' when none does.
+std::array<std::string, platform::kRows> read_text(const Image& picture);
+
+// The expected page with `text` written over it from the given cell, in the
+// colours already there.
+platform::Cells with_text(platform::Cells page, CellPlace from, const std::string& text);
+
+// What a window of the given size shows when the picture is drawn into `area`
+// with nearest-texel sampling and black around it.
+Image scaled(const Image& picture, Geometry area, int width, int height);

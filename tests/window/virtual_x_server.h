@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "tests/window/child_process.h"
+
+// An Xvfb of its own on a display number it picks itself, ready once built.
+class VirtualXServer {
+public:
+    static constexpr int kWidth = 1280;
+    static constexpr int kHeight = 1024;
+
+    VirtualXServer();
+    const std::string& display() const { return display_; }
+    std::string error_output() const { return xvfb_->error_output(); }
+
+private:
+    std::unique_ptr<ChildProcess> xvfb_;
+    std::string display_;
+};
