@@ -13,6 +13,7 @@
 
 #include "frontends/render/canvas.h"
 #include "frontends/window/display_clock.h"
+#include "frontends/window/frame_watch.h"
 #include "frontends/window/gl_screen.h"
 #include "frontends/window/glew_setup.h"
 #include "frontends/window/key_watcher.h"
@@ -22,7 +23,6 @@
 namespace window {
 namespace {
 
-constexpr int kTimerMs = 5;
 constexpr int kWidth = render::kWidth;
 constexpr int kHeightBeforeScreenMode = 400;
 
@@ -37,6 +37,7 @@ public:
     WindowHost& host() { return host_; }
     void open_window();
     void on_timer();
+    void read_keys() { watcher_->drain(router_); }
     void on_display();
     void on_reshape(int width, int height);
 
@@ -67,6 +68,7 @@ private:
     GlewSetup glew_;
     GlScreen screen_;
     render::Canvas canvas_;
+    FrameWatch frame_watch_;
     DisplayMode mode_ = DisplayMode::Window;
     std::optional<ShownBox> box_;
     bool screen_mode_set_ = false;
@@ -100,7 +102,13 @@ void App::open_window() {
     // Closing the window ends the program before freeglut can run a timer
     // callback without its window.
     glutCloseFunc([] { app->host().end(0); });
-    glutTimerFunc(kTimerMs, [](int) { app->on_timer(); }, 0);
+    // Keys are read from our own connection; freeglut's key callbacks only
+    // say that some have arrived, so that they reach the game at once.
+    glutKeyboardFunc([](unsigned char, int, int) { app->read_keys(); });
+    glutKeyboardUpFunc([](unsigned char, int, int) { app->read_keys(); });
+    glutSpecialFunc([](int, int, int) { app->read_keys(); });
+    glutSpecialUpFunc([](int, int, int) { app->read_keys(); });
+    glutTimerFunc(1, [](int) { app->on_timer(); }, 0);
 
     if (glew_error)
         show_box(MessageBox{"Alert", *glew_error, MessageBox::Buttons::Ok}, [this](bool) { start_game(); });
@@ -133,7 +141,7 @@ bool App::box_takes(const KeyMeaning& meaning) {
 }
 
 void App::on_timer() {
-    watcher_->drain(router_);
+    read_keys();
     if (!screen_mode_set_ && host_.screen_mode_was_set()) {
         screen_mode_set_ = true;
         put_window_back();
@@ -141,9 +149,13 @@ void App::on_timer() {
     if (!box_)
         if (const MessageBox* asked = host_.boxes().take_asked())
             show_box(*asked, [this](bool yes) { host_.boxes().answer(yes); });
-    if (host_.fetch_frame()) dirty_ = true;
+    const auto now = FrameWatch::Clock::now();
+    if (host_.fetch_frame()) {
+        frame_watch_.frame_arrived(now);
+        dirty_ = true;
+    }
     if (dirty_) glutPostRedisplay();
-    glutTimerFunc(kTimerMs, [](int) { app->on_timer(); }, 0);
+    glutTimerFunc(static_cast<unsigned>(frame_watch_.next_look_ms(now)), [](int) { app->on_timer(); }, 0);
 }
 
 void App::on_display() {
