@@ -63,15 +63,19 @@ Geometry XClient::geometry(unsigned long window) {
 
 Image XClient::capture(unsigned long window) {
     const Geometry size = geometry(window);
-    if (size.width == 0) return {};
-    XImage* image = XGetImage(display_, window, 0, 0, static_cast<unsigned>(size.width),
-                              static_cast<unsigned>(size.height), AllPlanes, ZPixmap);
+    return capture(window, {0, 0, size.width, size.height});
+}
+
+Image XClient::capture(unsigned long window, Geometry area) {
+    if (area.width == 0) return {};
+    XImage* image = XGetImage(display_, window, area.x, area.y, static_cast<unsigned>(area.width),
+                              static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
     if (image == nullptr) return {};
-    Image out{size.width, size.height, {}};
-    out.pixels.reserve(static_cast<std::size_t>(size.width * size.height));
+    Image out{area.width, area.height, {}};
+    out.pixels.reserve(static_cast<std::size_t>(area.width * area.height));
     const int red = shift_of(image->red_mask), green = shift_of(image->green_mask), blue = shift_of(image->blue_mask);
-    for (int y = 0; y < size.height; ++y) {
-        for (int x = 0; x < size.width; ++x) {
+    for (int y = 0; y < area.height; ++y) {
+        for (int x = 0; x < area.width; ++x) {
             const unsigned long value = XGetPixel(image, x, y);
             out.pixels.push_back(render::Pixel{static_cast<std::uint8_t>((value & image->red_mask) >> red),
                                                static_cast<std::uint8_t>((value & image->green_mask) >> green),

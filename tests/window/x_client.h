@@ -40,6 +40,7 @@ public:
     Geometry geometry(unsigned long window);
     // The window's pixels as the X server has them; empty if it cannot be read.
     Image capture(unsigned long window);
+    Image capture(unsigned long window, Geometry area);
     void focus(unsigned long window);
     // Asks the window to close as a window manager's close button does.
     void close(unsigned long window);

@@ -1,0 +1,84 @@
+// How soon a key press shows in the game's echo: presses "l" and Backspace in
+// turn with xdotool and, from the moment the X server hands out the key event
+// (to the game and to this program alike), counts the frames the window shows
+// (the countdown changes in each) and the time until the first cell after the
+// prompt shows its glyph or loses it.
+//   echo_latency <presses> <prompt row> <column of the first typed character>
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include "tests/window/child_process.h"
+#include "tests/window/x_client.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+bool has_ink(const Image& cell) {
+    return std::any_of(cell.pixels.begin(), cell.pixels.end(), [](render::Pixel p) { return p.r || p.g || p.b; });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s <presses> <prompt row> <column>\n", argv[0]);
+        return 2;
+    }
+    const int presses = std::atoi(argv[1]);
+    const Geometry cell{(std::atoi(argv[3]) - 1) * 8, (std::atoi(argv[2]) - 1) * 16, 8, 16};
+    const Geometry countdown{31 * 8, 1 * 16, 11 * 8, 16};
+
+    XClient screen(std::getenv("DISPLAY"));
+    const unsigned long window = screen.find_window("Untitled");
+    Display* keys = XOpenDisplay(nullptr);
+    if (window == 0 || keys == nullptr) {
+        std::fprintf(stderr, "no game window\n");
+        return 1;
+    }
+    XSelectInput(keys, window, KeyPressMask);
+
+    std::vector<double> latencies_ms;
+    std::vector<int> frames;
+    for (int i = 0; i < presses; ++i) {
+        const bool typing = i % 2 == 0;
+        ChildProcess xdotool({"xdotool", "key", typing ? "l" : "BackSpace"});
+        XEvent event;
+        do XNextEvent(keys, &event);
+        while (event.type != KeyPress);
+        const auto pressed = Clock::now();
+        Image shown = screen.capture(window, countdown);
+        int frames_shown = 0;
+        for (bool echoed = false; !echoed;) {
+            echoed = has_ink(screen.capture(window, cell)) == typing;
+            if (Image now = screen.capture(window, countdown); now != shown) {
+                shown = std::move(now);
+                ++frames_shown;
+            }
+            if (Clock::now() - pressed > std::chrono::seconds(5)) {
+                std::fprintf(stderr, "the echo did not change\n");
+                return 1;
+            }
+        }
+        latencies_ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - pressed).count());
+        frames.push_back(frames_shown);
+        xdotool.wait_exit(std::chrono::seconds(5));
+        // Spread the presses over the phases of the frame clock.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100 + (i * 7) % 33));
+    }
+    std::sort(latencies_ms.begin(), latencies_ms.end());
+    std::printf("key press to echo over %d presses: median %.1f ms, 90th percentile %.1f ms, max %.1f ms\n", presses,
+                latencies_ms[latencies_ms.size() / 2], latencies_ms[latencies_ms.size() * 9 / 10], latencies_ms.back());
+    std::printf("frames shown until the echo (the echo's own included):");
+    for (int count = 0; count <= *std::max_element(frames.begin(), frames.end()); ++count)
+        std::printf(" %d: %ld", count, std::count(frames.begin(), frames.end(), count));
+    std::printf("\n");
+    XCloseDisplay(keys);
+    return 0;
+}
