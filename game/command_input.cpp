@@ -37,18 +37,18 @@ long long time_left_ms(Game& game) {
     return left;
 }
 
-void show_countdown(platform::TextPlatform& screen, long long left_ms) {
-    const auto minutes = static_cast<float>(left_ms / 60'000);
-    const auto seconds = static_cast<float>(static_cast<double>(left_ms - 60'000 * static_cast<long long>(minutes)) / 1000);
-    constexpr std::string_view kPicture = " ###:##.###";
-    screen.locate_cursor(2, 32);
-    std::string text;
-    const int next = screen.print_number_formatted(kPicture, minutes, 1, text);
-    screen.print_number_formatted(kPicture, seconds, next, text);
-    screen.print_text(text, true);
-}
-
 }  // namespace
+
+std::string countdown_text(long long left_ms) {
+    const auto minutes = static_cast<float>(left_ms / 60'000);
+    const auto seconds =
+        static_cast<float>(static_cast<double>(left_ms - 60'000 * static_cast<long long>(minutes)) / 1000);
+    constexpr std::string_view kPicture = " ###:##.###";
+    std::string text;
+    const int next = platform::print_number_formatted(kPicture, minutes, 1, text);
+    platform::print_number_formatted(kPicture, seconds, next, text);
+    return text;
+}
 
 std::string timed_command_input(Game& game) {
     auto& screen = game.screen;
@@ -69,7 +69,8 @@ std::string timed_command_input(Game& game) {
         else if (is_typed_character(code))
             typed = platform::upper_case(typed + screen.char_of_code(code));
         const long long left_ms = time_left_ms(game);
-        show_countdown(screen, left_ms);
+        screen.locate_cursor(2, 32);
+        screen.print_text(countdown_text(left_ms), true);
         if (left_ms <= 0) time_out_ending(screen);
         screen.present_frame();
         if (code == kEnter) break;

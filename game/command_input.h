@@ -11,4 +11,7 @@ namespace game {
 // shows the time-out ending and ends the program instead.
 std::string timed_command_input(Game& game);
 
+// The countdown as shown at row 2, column 32: minutes and seconds of the time left.
+std::string countdown_text(long long left_ms);
+
 }  // namespace game

@@ -16,7 +16,7 @@ run_build() {
 echo "== build and test"
 run_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== address and undefined-behaviour sanitizers"
-run_build build-asan -DCMAKE_BUILD_TYPE=Debug -DDORWICK_SANITIZE=address,undefined
+run_build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORWICK_SANITIZE=address,undefined
 echo "== thread sanitizer"
 # ThreadSanitizer cannot map its shadow memory with high address randomisation.
 setarch "$(uname -m)" -R true 2>/dev/null && tsan_prefix=(setarch "$(uname -m)" -R) || tsan_prefix=()
