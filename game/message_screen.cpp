@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, 13> kHelpLines = {
     "PRESS ANY KEY...",
 };
 
-void print_lines(platform::TextPlatform& screen, texts::Lines lines) {
+void clear_and_print(platform::TextPlatform& screen, texts::Lines lines) {
     screen.clear_screen();
     for (const auto line : lines) screen.print_text(line, true);
 }
@@ -37,12 +37,12 @@ void wait_for_new_key(platform::TextPlatform& screen) {
 }
 
 void show_message_screen(platform::TextPlatform& screen, texts::Lines lines) {
-    print_lines(screen, lines);
+    clear_and_print(screen, lines);
     wait_for_new_key(screen);
 }
 
 void show_help_screen(platform::TextPlatform& screen) {
-    print_lines(screen, kHelpLines);
+    clear_and_print(screen, kHelpLines);
     screen.wait_for_key();
     wait_for_new_key(screen);
 }

@@ -54,8 +54,6 @@ public:
     bool pressed_since_cleared() const { return pressed_.load(std::memory_order_acquire); }
     void clear_pressed() { pressed_.store(false, std::memory_order_release); }
 
-    const KeyCodeRing& ring() const { return ring_; }
-
 private:
     KeyCodeRing ring_;
     CharBuffer buffer_;

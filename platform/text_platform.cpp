@@ -118,11 +118,6 @@ void TextPlatform::copy_page(int from, int to, std::source_location where) {
     (to == 0 ? page0_ : page1_).copy_from(from == 0 ? page0_ : page1_);
 }
 
-int TextPlatform::print_number_formatted(std::string_view picture, float value, int position, std::string& output) {
-    hold_while_paused();
-    return platform::print_number_formatted(picture, value, position, output);
-}
-
 void TextPlatform::present_frame() {
     hold_while_paused();
     if (auto_display()) {

@@ -30,7 +30,6 @@ public:
     int cursor_row();
     int cursor_column();
     void copy_page(int from, int to, std::source_location where = std::source_location::current());
-    int print_number_formatted(std::string_view picture, float value, int position, std::string& output);
 
     void present_frame();
     void auto_display_on();

@@ -20,15 +20,8 @@ Screenshot capture(const platform::TextPlatform& platform, std::int64_t at_us) {
     const auto cursor = platform.cursor();
     shot.cursor_row = cursor.row;
     shot.cursor_column = cursor.column;
-    shot.cursor_held = cursor.held;
     shot.at_us = at_us;
     return shot;
-}
-
-std::string Screenshot::text() const {
-    std::string out;
-    for (const auto& row : rows) out += row + '\n';
-    return out;
 }
 
 }  // namespace headless

@@ -14,10 +14,7 @@ struct Screenshot {
     platform::Cells cells{};
     int cursor_row = 1;
     int cursor_column = 1;
-    bool cursor_held = false;
     std::int64_t at_us = 0;
-
-    std::string text() const;  // the 30 rows, one per line
 };
 
 std::array<std::string, platform::kRows> rows_of(const platform::Cells& cells);

@@ -41,13 +41,12 @@ public:
     void sleep_us(std::int64_t duration) override;
     void yield() override;
     void show_frame(const platform::Cells& cells) override;
-    void screen_mode_set() override { screen_mode_set_ = true; }
+    void screen_mode_set() override {}
     bool ask_yes_no(std::string_view caption, std::string_view text) override;
 
     const platform::Cells& last_frame() const { return last_frame_; }
     std::size_t frames_shown() const { return frames_shown_; }
     const std::vector<std::string>& boxes() const { return boxes_; }
-    bool screen_mode_was_set() const { return screen_mode_set_; }
 
 protected:
     void finish(int status) override;
@@ -69,7 +68,6 @@ private:
     std::vector<std::string> boxes_;
     platform::Cells last_frame_{};
     std::size_t frames_shown_ = 0;
-    bool screen_mode_set_ = false;
 };
 
 }  // namespace headless
