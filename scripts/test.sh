@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: a normal build, then
-# AddressSanitizer + UndefinedBehaviorSanitizer, then ThreadSanitizer.
+# AddressSanitizer + UndefinedBehaviorSanitizer, then ThreadSanitizer, then
+# two minutes of fuzzing the game with key streams.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -23,3 +24,5 @@ setarch "$(uname -m)" -R true 2>/dev/null && tsan_prefix=(setarch "$(uname -m)" 
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORWICK_SANITIZE=thread >/dev/null
 cmake --build build-tsan -j "$jobs"
 "${tsan_prefix[@]}" ctest --test-dir build-tsan -j "$jobs" --output-on-failure --timeout 900
+echo "== key-stream fuzzing"
+scripts/fuzz.sh 120
