@@ -16,6 +16,7 @@ public:
 
     void push(int code);
     int pop();  // 0 when empty
+    bool empty() const { return read_.load(std::memory_order_acquire) == write_.load(std::memory_order_acquire); }
     std::uint64_t dropped() const { return dropped_.load(std::memory_order_relaxed); }
 
 private:
@@ -33,6 +34,7 @@ public:
 
     bool push(std::uint16_t entry);
     std::string pop();  // "" when empty
+    bool empty() const { return read_.load(std::memory_order_acquire) == write_.load(std::memory_order_acquire); }
 
     static std::uint16_t character(std::uint8_t ch) { return ch; }
     static std::uint16_t scan_key(std::uint8_t scan_code) { return static_cast<std::uint16_t>(0x100 | scan_code); }
@@ -53,6 +55,8 @@ public:
     std::string take_key() { return buffer_.pop(); }
     bool pressed_since_cleared() const { return pressed_.load(std::memory_order_acquire); }
     void clear_pressed() { pressed_.store(false, std::memory_order_release); }
+    bool has_pending() const { return !ring_.empty() || !buffer_.empty(); }
+    const KeyCodeRing& ring() const { return ring_; }
 
 private:
     KeyCodeRing ring_;

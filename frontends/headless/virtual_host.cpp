@@ -17,6 +17,7 @@ void VirtualHost::sleep_us(std::int64_t duration) {
 }
 
 void VirtualHost::yield() {
+    if (platform_ != nullptr && platform_->keyboard().has_pending()) yield_us_ = 1;
     const std::int64_t step = yield_us_;
     yield_us_ = std::min(yield_us_ * 2, kLongestYieldUs);
     advance_to(now_us_ + step);

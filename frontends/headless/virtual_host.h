@@ -22,9 +22,10 @@ struct ScriptOver {};
 
 // A host whose clock moves only when the game sleeps or yields. Script events
 // are delivered as the clock passes them, and the display ticks 30 times a
-// second of virtual time. A yield takes a microsecond at first and twice as
-// long each time it follows another, up to a frame: a quick loop over the
-// queues stays quick, and a long poll for a key costs few steps.
+// second of virtual time. A yield takes a microsecond while keys wait in the
+// queues, so draining them stays quick; with the queues empty it takes twice
+// as long each time it follows another, up to half a frame, so a long poll
+// for a key costs few steps.
 class VirtualHost final : public platform::Host {
 public:
     static constexpr std::int64_t kFrameUs = 1'000'000 / 30;

@@ -15,8 +15,8 @@ namespace keys = platform::keys;
 constexpr int kFloodPresses = 20'000;
 constexpr std::uint64_t kRingHolds = platform::KeyCodeRing::kSlots - 1;
 // The first command input after the flood empties a full key-code ring, one
-// code and one yield at a time; on the virtual clock that takes minutes.
-constexpr double kEmptyingSeconds = 150;
+// code and one brief yield at a time.
+constexpr double kEmptyingSeconds = 1;
 
 struct Flood {
     const char* name;
