@@ -24,4 +24,10 @@ Screenshot capture(const platform::TextPlatform& platform, std::int64_t at_us) {
     return shot;
 }
 
+std::string Screenshot::text() const {
+    std::string out;
+    for (const auto& row : rows) out += row + '\n';
+    return out;
+}
+
 }  // namespace headless

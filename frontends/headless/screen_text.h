@@ -15,6 +15,8 @@ struct Screenshot {
     int cursor_row = 1;
     int cursor_column = 1;
     std::int64_t at_us = 0;
+
+    std::string text() const;  // the 30 rows, one per line
 };
 
 std::array<std::string, platform::kRows> rows_of(const platform::Cells& cells);
