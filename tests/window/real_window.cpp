@@ -13,10 +13,13 @@ using namespace std::chrono_literals;
 
 const std::regex kCountdownText(R"( [ \d]{2}\d:[ \d]\d\.\d{3})");
 
+// ThreadSanitizer sleeps a second before a program exits unless told not to;
+// the program must be seen to end at once.
 ChildProcess::Environment for_game(const std::string& display) {
     const char* options = std::getenv("TSAN_OPTIONS");
     return {{"DISPLAY", display},
-            {"TSAN_OPTIONS", std::string(options ? options : "") + " suppressions=" MESA_TSAN_SUPPRESSIONS}};
+            {"TSAN_OPTIONS",
+             std::string(options ? options : "") + " atexit_sleep_ms=0 suppressions=" MESA_TSAN_SUPPRESSIONS}};
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -25,7 +26,13 @@ struct Reading {
 class FakedClock : public RealWindow {
 protected:
     void start_game_with_clock(const std::string& faketime) {
-        start_game({{"LD_PRELOAD", FAKETIME_LIBRARY}, {"FAKETIME", faketime}, {"TZ", "UTC"}});
+        // AddressSanitizer wants its runtime first among the libraries; the
+        // faked clock functions come before it here.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        start_game({{"LD_PRELOAD", FAKETIME_LIBRARY},
+                    {"FAKETIME", faketime},
+                    {"TZ", "UTC"},
+                    {"ASAN_OPTIONS", std::string(asan ? asan : "") + ":verify_asan_link_order=0"}});
         std::ifstream maps("/proc/" + std::to_string(game_->pid()) + "/maps");
         std::stringstream mapped;
         mapped << maps.rdbuf();
