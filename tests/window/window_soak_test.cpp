@@ -177,7 +177,10 @@ TEST_F(WindowSoak, StaysResponsiveAndKeepsItsMemory) {
     const std::vector<std::string> phrases = harmless_phrases();
     const std::string shown_often[] = {"help", "inventory"};
 
-    start_game();
+    // AddressSanitizer holds freed memory back, 256 MB of it unless told
+    // otherwise; a small hold fills during the warm-up.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    start_game({{"ASAN_OPTIONS", std::string(asan ? asan : "") + ":quarantine_size_mb=8"}});
     x_->watch_key_presses(window_);
     pass_the_introduction();
     const auto started = Clock::now();
