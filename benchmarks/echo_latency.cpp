@@ -4,8 +4,6 @@
 // (the countdown changes in each) and the time until the first cell after the
 // prompt shows its glyph or loses it.
 //   echo_latency <presses> <prompt row> <column of the first typed character>
-#include <X11/Xlib.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -36,23 +34,25 @@ int main(int argc, char** argv) {
     const Geometry countdown{31 * 8, 1 * 16, 11 * 8, 16};
 
     XClient screen(std::getenv("DISPLAY"));
+    XClient keys(std::getenv("DISPLAY"));
     const unsigned long window = screen.find_window("Untitled");
-    Display* keys = XOpenDisplay(nullptr);
-    if (window == 0 || keys == nullptr) {
+    if (window == 0) {
         std::fprintf(stderr, "no game window\n");
         return 1;
     }
-    XSelectInput(keys, window, KeyPressMask);
+    keys.watch_key_presses(window);
 
     std::vector<double> latencies_ms;
     std::vector<int> frames;
     for (int i = 0; i < presses; ++i) {
         const bool typing = i % 2 == 0;
         ChildProcess xdotool({"xdotool", "key", typing ? "l" : "BackSpace"});
-        XEvent event;
-        do XNextEvent(keys, &event);
-        while (event.type != KeyPress);
-        const auto pressed = Clock::now();
+        const auto key_press = keys.next_key_press(std::chrono::seconds(5));
+        if (!key_press) {
+            std::fprintf(stderr, "the key press did not arrive\n");
+            return 1;
+        }
+        const auto pressed = *key_press;
         Image shown = screen.capture(window, countdown);
         int frames_shown = 0;
         for (bool echoed = false; !echoed;) {
@@ -79,6 +79,5 @@ int main(int argc, char** argv) {
     for (int count = 0; count <= *std::max_element(frames.begin(), frames.end()); ++count)
         std::printf(" %d: %ld", count, std::count(frames.begin(), frames.end(), count));
     std::printf("\n");
-    XCloseDisplay(keys);
     return 0;
 }

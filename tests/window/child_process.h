@@ -25,6 +25,7 @@ public:
     // or nothing if it is still running when the time is up.
     std::optional<int> wait_exit(std::chrono::milliseconds timeout);
     std::string error_output() const;
+    pid_t pid() const { return pid_; }
 
 private:
     pid_t pid_ = -1;

@@ -35,7 +35,7 @@ char printable_with(const std::array<std::uint8_t, render::kGlyphBytes>& bits) {
     return '\0';
 }
 
-char read_cell(const Image& picture, int row, int column) {
+char cell_text(const Image& picture, int row, int column) {
     const render::Pixel first = picture.at(column * kCellWidth, row * kCellHeight);
     render::Pixel other = first;
     for (int y = 0; y < kCellHeight; ++y)
@@ -65,11 +65,13 @@ std::array<std::string, platform::kRows> read_text(const Image& picture) {
     std::array<std::string, platform::kRows> rows;
     if (!is_frame_sized(picture)) return rows;
     for (int row = 0; row < platform::kRows; ++row) {
-        for (int column = 0; column < platform::kColumns; ++column) rows[row] += read_cell(picture, row, column);
+        for (int column = 0; column < platform::kColumns; ++column) rows[row] += cell_text(picture, row, column);
         rows[row].erase(rows[row].find_last_not_of(' ') + 1);
     }
     return rows;
 }
+
+char read_cell(const Image& picture, CellPlace place) { return cell_text(picture, place.row - 1, place.column - 1); }
 
 platform::Cells with_text(platform::Cells page, CellPlace from, const std::string& text) {
     for (std::size_t i = 0; i < text.size(); ++i) {

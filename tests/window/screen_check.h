@@ -20,6 +20,10 @@ std::vector<CellPlace> differing_cells(const Image& picture, const platform::Cel
 // whose glyph its pixels draw, '?' when none does.
 std::array<std::string, platform::kRows> read_text(const Image& picture);
 
+// The printable character drawn in one cell of a picture, ' ' for an empty
+// cell, '?' when no glyph matches.
+char read_cell(const Image& picture, CellPlace place);
+
 // The expected page with `text` written over it from the given cell, in the
 // colours already there.
 platform::Cells with_text(platform::Cells page, CellPlace from, const std::string& text);

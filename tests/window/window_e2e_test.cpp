@@ -4,44 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <memory>
-#include <regex>
-#include <sstream>
 #include <thread>
 
 #include "frontends/headless/headless_run.h"
-#include "frontends/render/render_cells.h"
 #include "game/game.h"
-#include "tests/window/child_process.h"
-#include "tests/window/screen_check.h"
-#include "tests/window/virtual_x_server.h"
-#include "tests/window/x_client.h"
+#include "tests/window/real_window.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-constexpr auto kPatience = 30s;
-constexpr CellPlace kCountdown{2, 32};
-const std::regex kCountdownText(R"( [ \d]{2}\d:[ \d]\d\.\d{3})");
-
-bool eventually(const std::function<bool()>& check) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (!check()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(50ms);
-    }
-    return true;
-}
-
-std::string text_of(const std::array<std::string, platform::kRows>& rows) {
-    std::string out;
-    for (const auto& row : rows) out += "|" + row + "\n";
-    return out;
-}
 
 // The pages that the headless front end shows with the same game: at the
 // start and after each group of keys.
@@ -61,79 +34,11 @@ std::vector<platform::Cells> headless_pages(const std::vector<Keys>& groups) {
 
 const Keys kTwoKeys = [](headless::KeyScript& s) { s.type("  "); };
 
-class GameWindow : public ::testing::Test {
+class GameWindow : public RealWindow {
 protected:
-    static void SetUpTestSuite() { server_ = std::make_unique<VirtualXServer>(); }
-    static void TearDownTestSuite() { server_.reset(); }
-
     void SetUp() override {
-        try {
-            x_ = std::make_unique<XClient>(server_->display());
-        } catch (const std::exception& error) {
-            FAIL() << error.what() << "\n" << server_->error_output();
-        }
-        game_ = std::make_unique<ChildProcess>(std::vector<std::string>{DORWICK_PATH}, for_game());
-        ASSERT_TRUE(eventually([&] { return (window_ = x_->find_window("Untitled")) != 0; }))
-            << "no window titled \"Untitled\"\n" << game_->error_output();
-        x_->focus(window_);
-    }
-
-    static ChildProcess::Environment on_display() { return {{"DISPLAY", server_->display()}}; }
-    static ChildProcess::Environment for_game() {
-        const char* options = std::getenv("TSAN_OPTIONS");
-        return {{"DISPLAY", server_->display()},
-                {"TSAN_OPTIONS", std::string(options ? options : "") + " suppressions=" MESA_TSAN_SUPPRESSIONS}};
-    }
-
-    static void keys(std::vector<std::string> names) {
-        names.insert(names.begin(), {XDOTOOL_PATH, "key", "--delay", "60"});
-        ASSERT_EQ(run_program(names, on_display()), 0);
-    }
-    static void type(const std::string& text) {
-        ASSERT_EQ(run_program({XDOTOOL_PATH, "type", "--delay", "60", text}, on_display()), 0);
-    }
-
-    // Waits until the window shows the page; the countdown, when the page has
-    // one, may show any time left.
-    Image wait_for_page(const platform::Cells& expected, bool countdown) {
-        Image picture;
-        std::vector<CellPlace> differing;
-        const bool shown = eventually([&] {
-            picture = x_->capture(window_);
-            platform::Cells page = expected;
-            if (countdown) {
-                const std::string shown = (read_text(picture)[kCountdown.row - 1] + std::string(80, ' ')).substr(31, 11);
-                if (std::regex_match(shown, kCountdownText)) page = with_text(page, kCountdown, shown);
-            }
-            differing = differing_cells(picture, page);
-            return differing.empty();
-        });
-        if (!shown) {
-            std::ostringstream report;
-            report << differing.size() << " cells differ, the first at row " << differing.front().row << ", column "
-                   << differing.front().column << "\nthe window shows:\n"
-                   << text_of(read_text(picture)) << "expected:\n"
-                   << text_of(read_text(Image{render::kWidth, render::kHeight, render::render_cells(expected).pixels}))
-                   << game_->error_output();
-            ADD_FAILURE() << report.str();
-        }
-        return picture;
-    }
-
-    void wait_for_picture(const Image& expected, const char* what) {
-        EXPECT_TRUE(eventually([&] { return x_->capture(window_) == expected; })) << what;
-    }
-
-    void wait_for_geometry(Geometry expected) {
-        EXPECT_TRUE(eventually([&] { return x_->geometry(window_) == expected; }))
-            << "window at " << x_->geometry(window_).x << "," << x_->geometry(window_).y << " size "
-            << x_->geometry(window_).width << "x" << x_->geometry(window_).height;
-    }
-
-    void expect_exit_status(int status) {
-        const std::optional<int> ended = game_->wait_exit(kPatience);
-        ASSERT_TRUE(ended.has_value()) << "the game did not end";
-        EXPECT_EQ(*ended, status) << game_->error_output();
+        RealWindow::SetUp();
+        start_game();
     }
 
     // From the introduction to the turn screen of location 1, the first pages.
@@ -142,11 +47,6 @@ protected:
         keys({"space", "space"});
         wait_for_page(pages[1], true);
     }
-
-    static inline std::unique_ptr<VirtualXServer> server_;
-    std::unique_ptr<XClient> x_;
-    std::unique_ptr<ChildProcess> game_;
-    unsigned long window_ = 0;
 };
 
 // The letters around the compass's "+": north above, west, east, south below.

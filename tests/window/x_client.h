@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,12 @@ public:
     void close(unsigned long window);
     // Resizes the window as a user dragging its border would.
     void resize(unsigned long window, int width, int height);
+
+    // From now on notes the key presses that reach the window, as the
+    // program's own connection receives them.
+    void watch_key_presses(unsigned long window);
+    // When the next watched key press arrived, or nothing if none comes in time.
+    std::optional<std::chrono::steady_clock::time_point> next_key_press(std::chrono::milliseconds timeout);
 
 private:
     _XDisplay* display_;

@@ -1,0 +1,139 @@
+#include "tests/window/real_window.h"
+
+#include <cstdlib>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+#include "frontends/render/render_cells.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::regex kCountdownText(R"( [ \d]{2}\d:[ \d]\d\.\d{3})");
+
+// ThreadSanitizer sleeps a second before a program exits unless told not to;
+// the program must be seen to end at once.
+ChildProcess::Environment for_game(const std::string& display) {
+    const char* options = std::getenv("TSAN_OPTIONS");
+    return {{"DISPLAY", display},
+            {"TSAN_OPTIONS",
+             std::string(options ? options : "") + " atexit_sleep_ms=0 suppressions=" MESA_TSAN_SUPPRESSIONS}};
+}
+
+}  // namespace
+
+bool eventually(const std::function<bool()>& check) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!check()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
+}
+
+bool is_countdown(const std::string& text) { return std::regex_match(text, kCountdownText); }
+
+std::optional<std::string> countdown_in(const Image& picture) {
+    const std::string shown =
+        (read_text(picture)[kCountdown.row - 1] + std::string(platform::kColumns, ' ')).substr(kCountdown.column - 1, 11);
+    if (!is_countdown(shown)) return std::nullopt;
+    return shown;
+}
+
+double seconds_left(const std::string& countdown) {
+    const std::size_t colon = countdown.find(':');
+    return std::stod(countdown.substr(0, colon)) * 60 + std::stod(countdown.substr(colon + 1));
+}
+
+std::string text_of(const std::array<std::string, platform::kRows>& rows) {
+    std::string out;
+    for (const auto& row : rows) out += "|" + row + "\n";
+    return out;
+}
+
+void RealWindow::SetUp() {
+    try {
+        x_ = std::make_unique<XClient>(server_->display());
+    } catch (const std::exception& error) {
+        FAIL() << error.what() << "\n" << server_->error_output();
+    }
+}
+
+void RealWindow::start_game(const ChildProcess::Environment& changes) {
+    ChildProcess::Environment environment = for_game(server_->display());
+    for (const auto& [name, value] : changes) environment[name] = value;
+    game_ = std::make_unique<ChildProcess>(std::vector<std::string>{DORWICK_PATH}, environment);
+    ASSERT_TRUE(eventually([&] { return (window_ = x_->find_window("Untitled")) != 0; }))
+        << "no window titled \"Untitled\"\n" << game_->error_output();
+    x_->focus(window_);
+}
+
+void RealWindow::keys(std::vector<std::string> names) {
+    names.insert(names.begin(), {XDOTOOL_PATH, "key", "--delay", "60"});
+    ASSERT_EQ(run_program(names, on_display()), 0);
+}
+
+void RealWindow::type(const std::string& text) {
+    ASSERT_EQ(run_program({XDOTOOL_PATH, "type", "--delay", "60", text}, on_display()), 0);
+}
+
+Image RealWindow::wait_for_page(const platform::Cells& expected, bool countdown) {
+    Image picture;
+    std::vector<CellPlace> differing;
+    const bool shown = eventually([&] {
+        picture = x_->capture(window_);
+        platform::Cells page = expected;
+        if (countdown)
+            if (const auto shown = countdown_in(picture)) page = with_text(page, kCountdown, *shown);
+        differing = differing_cells(picture, page);
+        return differing.empty();
+    });
+    if (!shown) {
+        std::ostringstream report;
+        report << differing.size() << " cells differ, the first at row " << differing.front().row << ", column "
+               << differing.front().column << "\nthe window shows:\n"
+               << text_of(read_text(picture)) << "expected:\n"
+               << text_of(read_text(Image{render::kWidth, render::kHeight, render::render_cells(expected).pixels}))
+               << game_->error_output();
+        ADD_FAILURE() << report.str();
+    }
+    return picture;
+}
+
+Image RealWindow::wait_for_text(const std::function<bool(const std::array<std::string, platform::kRows>&)>& check,
+                                const std::string& what) {
+    Image picture;
+    if (!eventually([&] { return check(read_text(picture = x_->capture(window_))); }))
+        ADD_FAILURE() << "the window never shows " << what << "; it shows:\n"
+                      << text_of(read_text(picture)) << game_->error_output();
+    return picture;
+}
+
+void RealWindow::wait_for_picture(const Image& expected, const char* what) {
+    EXPECT_TRUE(eventually([&] { return x_->capture(window_) == expected; })) << what;
+}
+
+void RealWindow::wait_for_geometry(Geometry expected) {
+    EXPECT_TRUE(eventually([&] { return x_->geometry(window_) == expected; }))
+        << "window at " << x_->geometry(window_).x << "," << x_->geometry(window_).y << " size "
+        << x_->geometry(window_).width << "x" << x_->geometry(window_).height;
+}
+
+void RealWindow::expect_exit_status(int status, std::chrono::milliseconds within) {
+    const std::optional<int> ended = game_->wait_exit(within);
+    ASSERT_TRUE(ended.has_value()) << "the game did not end within " << within.count() << " ms";
+    EXPECT_EQ(*ended, status) << game_->error_output();
+}
+
+void RealWindow::wait_for_introduction() {
+    wait_for_text([](const auto& rows) { return rows[8].starts_with("|Welcome"); }, "the introduction");
+}
+
+void RealWindow::pass_the_introduction() {
+    wait_for_introduction();
+    keys({"space", "space"});
+    wait_for_text([](const auto& rows) { return is_countdown((rows[1] + std::string(80, ' ')).substr(31, 11)); },
+                  "the countdown");
+}

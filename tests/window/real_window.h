@@ -1,0 +1,67 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/page.h"
+#include "tests/window/child_process.h"
+#include "tests/window/screen_check.h"
+#include "tests/window/virtual_x_server.h"
+#include "tests/window/x_client.h"
+
+// How long a test waits for the window before it gives up.
+inline constexpr auto kPatience = std::chrono::seconds(30);
+
+// Waits up to kPatience for the check to come true.
+bool eventually(const std::function<bool()>& check);
+
+// The countdown's place and its text while time is left, e.g. "  59:58.950".
+inline constexpr CellPlace kCountdown{2, 32};
+bool is_countdown(const std::string& text);
+// The countdown that row 2 of the picture shows, if any.
+std::optional<std::string> countdown_in(const Image& picture);
+// The time left that a countdown text shows, in seconds.
+double seconds_left(const std::string& countdown);
+
+// The real program in its window on a virtual X server that the test suite
+// shares, played with real key presses.
+class RealWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { server_ = std::make_unique<VirtualXServer>(); }
+    static void TearDownTestSuite() { server_.reset(); }
+    void SetUp() override;
+
+    // Starts the game with these changes to its environment and waits for its window.
+    void start_game(const ChildProcess::Environment& changes = {});
+
+    static ChildProcess::Environment on_display() { return {{"DISPLAY", server_->display()}}; }
+    static void keys(std::vector<std::string> names);
+    static void type(const std::string& text);
+
+    // Waits until the window shows the page; the countdown, when the page has
+    // one, may show any time left.
+    Image wait_for_page(const platform::Cells& expected, bool countdown);
+    // Waits until the text the window shows passes the check, and gives that picture.
+    Image wait_for_text(const std::function<bool(const std::array<std::string, platform::kRows>&)>& check,
+                        const std::string& what);
+    void wait_for_picture(const Image& expected, const char* what);
+    void wait_for_geometry(Geometry expected);
+    void expect_exit_status(int status, std::chrono::milliseconds within = kPatience);
+
+    void wait_for_introduction();
+    // From the introduction to the first prompt, where the countdown runs.
+    void pass_the_introduction();
+
+    static inline std::unique_ptr<VirtualXServer> server_;
+    std::unique_ptr<XClient> x_;
+    std::unique_ptr<ChildProcess> game_;
+    unsigned long window_ = 0;
+};
+
+// The screen's rows, one a line, for failure messages.
+std::string text_of(const std::array<std::string, platform::kRows>& rows);
