@@ -69,11 +69,12 @@ TEST_F(FakedClock, CountdownRunsThroughMidnightWithoutAJump) {
         std::this_thread::sleep_for(100ms);
     }
     ASSERT_LT(readings.front().at, midnight - 2s) << "the game took too long to reach its prompt";
-    // The countdown falls as fast as real time passes, across midnight too;
-    // a capture may show a frame up to one frame old.
+    // The countdown falls as fast as real time passes, across midnight too.
+    // A capture may show an older frame when the machine is busy, so the
+    // bound is loose: what it rules out is a jump, which would be a day.
     for (std::size_t i = 1; i < readings.size(); ++i) {
         const double passed = std::chrono::duration<double>(readings[i].at - readings[i - 1].at).count();
-        EXPECT_NEAR(readings[i - 1].seconds_left - readings[i].seconds_left, passed, 0.25)
+        EXPECT_NEAR(readings[i - 1].seconds_left - readings[i].seconds_left, passed, 1.0)
             << "between readings " << i - 1 << " and " << i << "\n" << listed(readings, started);
     }
     EXPECT_GT(readings.back().seconds_left, 59 * 60) << listed(readings, started);

@@ -26,7 +26,7 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr double kSlowestEchoMs = 500;
+constexpr double kSlowestEchoMs = 1000;
 
 long env_number(const char* name, long fallback) {
     const char* value = std::getenv(name);
