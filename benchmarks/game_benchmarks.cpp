@@ -27,9 +27,8 @@ void BM_InputPass(benchmark::State& state) {
 BENCHMARK(BM_InputPass)->Unit(benchmark::kMillisecond);
 
 void BM_TurnRedraw(benchmark::State& state) {
-    headless::VirtualHost host(0, {}, 1);
-    platform::TextPlatform platform(host);
-    host.attach(platform);
+    headless::VirtualScreen screen(0, {}, 1);
+    auto& platform = screen.platform;
     game::Game game{platform, {}, {}};
     game.state.location = 1;
     game.state.exit_texts = {"", "EAST"};

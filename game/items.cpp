@@ -6,13 +6,11 @@ namespace game {
 
 const std::array<ItemInfo, kItemCount> kItems = {{
     {12, "An old worn out BASKET BALL is by the net.", "You take the Basket Ball.",
-     "A ticket for this little circus.", &texts::kExamineBasketBall},
-    {3, "You see the lame FLAG laying on the ground.", "Yuu take the Flag.", "A bag of over salted porcorn.",
-     &texts::kExamineFlag},
+     "A ticket for this little circus."},
+    {3, "You see the lame FLAG laying on the ground.", "Yuu take the Flag.", "A bag of over salted porcorn."},
     {17, "You see a bottle of HOT SAUCE by the sink.", "You have taken the Hot Sauce.",
-     "A plastic disc with a eye painted on it.", &texts::kExamineHotSauce},
-    {15, "You see a BRICK this can fun.", "You have taken the Brick.", "A blood stained plastic knife.",
-     &texts::kExamineBrick},
+     "A plastic disc with a eye painted on it."},
+    {15, "You see a BRICK this can fun.", "You have taken the Brick.", "A blood stained plastic knife."},
 }};
 
 void take_item(Game& game, Item item) {

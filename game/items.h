@@ -3,7 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "game/content/texts.h"
 #include "game/state.h"
 
 namespace game {
@@ -14,7 +13,6 @@ struct ItemInfo {
     std::string_view item_line;     // under the location's description while it lies there
     std::string_view confirmation;  // printed when it is taken
     std::string_view inventory_line;
-    const texts::Lines* examination;
 };
 
 extern const std::array<ItemInfo, kItemCount> kItems;

@@ -6,9 +6,9 @@ namespace headless {
 
 RunResult run_headless(const KeyScript& script, const std::function<void(platform::TextPlatform&)>& program,
                        const RunOptions& options) {
-    VirtualHost host(options.start_time_of_day_ms, script.events(), options.linger_us);
-    platform::TextPlatform platform(host);
-    host.attach(platform);
+    VirtualScreen screen(options.start_time_of_day_ms, script.events(), options.linger_us);
+    VirtualHost& host = screen.host;
+    platform::TextPlatform& platform = screen.platform;
     host.answer_boxes(options.box_answers);
 
     RunResult result;

@@ -13,6 +13,10 @@ std::array<std::string, platform::kRows> rows_of(const platform::Cells& cells) {
     return rows;
 }
 
+std::string row_text(const platform::TextPlatform& platform, int row) {
+    return rows_of(platform.page(0).snapshot())[static_cast<std::size_t>(row - 1)];
+}
+
 Screenshot capture(const platform::TextPlatform& platform, std::int64_t at_us) {
     Screenshot shot;
     shot.cells = platform.page(0).snapshot();

@@ -21,5 +21,7 @@ struct Screenshot {
 
 std::array<std::string, platform::kRows> rows_of(const platform::Cells& cells);
 Screenshot capture(const platform::TextPlatform& platform, std::int64_t at_us);
+// One row (1 to 30) of page 0 as text, trailing blanks dropped.
+std::string row_text(const platform::TextPlatform& platform, int row);
 
 }  // namespace headless

@@ -71,4 +71,16 @@ private:
     std::size_t frames_shown_ = 0;
 };
 
+// A virtual host with a text platform wired to it, so that its clock ticks the
+// platform's display and its script feeds the platform's keyboard.
+struct VirtualScreen {
+    VirtualScreen(std::int64_t start_time_of_day_ms, std::vector<ScriptEvent> events, std::int64_t linger_us)
+        : host(start_time_of_day_ms, std::move(events), linger_us), platform(host) {
+        host.attach(platform);
+    }
+
+    VirtualHost host;
+    platform::TextPlatform platform;
+};
+
 }  // namespace headless

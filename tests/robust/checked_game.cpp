@@ -42,9 +42,9 @@ std::optional<std::string> Played::fault() const {
 }
 
 Played play_checked(const headless::KeyScript& script, const PlayOptions& options) {
-    headless::VirtualHost host(options.start_time_of_day_ms, with_checks(script), options.linger_us);
-    platform::TextPlatform platform(host);
-    host.attach(platform);
+    headless::VirtualScreen screen(options.start_time_of_day_ms, with_checks(script), options.linger_us);
+    headless::VirtualHost& host = screen.host;
+    platform::TextPlatform& platform = screen.platform;
     game::Game game{platform, {}, {}};
     InvariantChecker checker;
     Played played;
