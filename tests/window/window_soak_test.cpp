@@ -184,17 +184,19 @@ TEST_F(WindowSoak, StaysResponsiveAndKeepsItsMemory) {
     x_->watch_key_presses(window_);
     pass_the_introduction();
     const auto started = Clock::now();
-    // Each kind of step once, and a quarter of the run, before memory is measured:
-    // the first full screen, for one, keeps larger buffers.
+    // Each kind of step, and a quarter of the run, before memory is measured.
+    // The first few full screens keep larger buffers: the drawing library and
+    // the allocator settle on about 7.5 MB more after the third round.
     enter("help", reach_the_prompt());
     enter("inventory", reach_the_prompt());
     reach_the_prompt();
     resize_by_hand(random);
-    step_through_full_screen();
+    constexpr int kFullScreensToSettle = 3;
+    for (int round = 0; round < kFullScreensToSettle; ++round) step_through_full_screen();
     const auto warmed_up = started + length / 4;
     long rss_after_warm_up = 0;
     long rss_highest = 0;
-    int resizes = 1, full_screens = 1;
+    int resizes = 1, full_screens = kFullScreensToSettle;
 
     while (!HasFailure() && Clock::now() < started + length) {
         const int prompt_row = reach_the_prompt();
