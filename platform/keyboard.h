@@ -18,6 +18,8 @@ public:
     int pop();  // 0 when empty
     bool empty() const { return read_.load(std::memory_order_acquire) == write_.load(std::memory_order_acquire); }
     std::uint64_t dropped() const { return dropped_.load(std::memory_order_relaxed); }
+    // Moves on with every code taken or dropped.
+    std::uint64_t read_position() const { return read_.load(std::memory_order_acquire); }
 
 private:
     std::array<std::atomic<int>, kSlots> slots_{};
@@ -55,7 +57,7 @@ public:
     std::string take_key() { return buffer_.pop(); }
     bool pressed_since_cleared() const { return pressed_.load(std::memory_order_acquire); }
     void clear_pressed() { pressed_.store(false, std::memory_order_release); }
-    bool has_pending() const { return !ring_.empty() || !buffer_.empty(); }
+    bool has_key() const { return !buffer_.empty(); }
     const KeyCodeRing& ring() const { return ring_; }
 
 private:

@@ -17,7 +17,14 @@ void VirtualHost::sleep_us(std::int64_t duration) {
 }
 
 void VirtualHost::yield() {
-    if (platform_ != nullptr && platform_->keyboard().has_pending()) yield_us_ = 1;
+    if (platform_ != nullptr) {
+        // Codes left in the ring while the game waits for a key must not keep
+        // the yield brief, or an hour's wait would take billions of steps.
+        const platform::Keyboard& keyboard = platform_->keyboard();
+        const std::uint64_t ring_read = keyboard.ring().read_position();
+        if (keyboard.has_key() || ring_read != ring_read_at_last_yield_) yield_us_ = 1;
+        ring_read_at_last_yield_ = ring_read;
+    }
     const std::int64_t step = yield_us_;
     yield_us_ = std::min(yield_us_ * 2, kLongestYieldUs);
     advance_to(now_us_ + step);

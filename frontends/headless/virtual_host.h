@@ -22,10 +22,10 @@ struct ScriptOver {};
 
 // A host whose clock moves only when the game sleeps or yields. Script events
 // are delivered as the clock passes them, and the display ticks 30 times a
-// second of virtual time. A yield takes a microsecond while keys wait in the
-// queues, so draining them stays quick; with the queues empty it takes twice
-// as long each time it follows another, up to half a frame, so a long poll
-// for a key costs few steps.
+// second of virtual time. A yield takes a microsecond while a key waits for
+// read_key or the game took a key code since the last yield, so draining the
+// queues stays quick; otherwise it takes twice as long each time it follows
+// another, up to half a frame, so a long poll for a key costs few steps.
 class VirtualHost final : public platform::Host {
 public:
     static constexpr std::int64_t kFrameUs = 1'000'000 / 30;
@@ -63,6 +63,7 @@ private:
     std::size_t next_event_ = 0;
     std::int64_t now_us_ = 0;
     std::int64_t yield_us_ = 1;
+    std::uint64_t ring_read_at_last_yield_ = 0;
     std::int64_t end_us_;
     std::int64_t start_time_of_day_ms_;
     std::deque<bool> answers_;

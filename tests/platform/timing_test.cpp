@@ -103,3 +103,20 @@ TEST(Pause, HoldsTheGameAtItsNextCall) {
     }, headless::RunOptions{.start_time_of_day_ms = 0, .linger_us = 2'000'000, .box_answers = {}});
     EXPECT_EQ(result.last.rows[0], "done");
 }
+
+// The headless clock's yields stay short only while there is something to
+// drain, so an hour's wait for a key stays cheap with codes left in the ring.
+TEST(VirtualClock, LongWaitForAKeyCostsFewPollsWithCodesInTheRing) {
+    KeyScript script;
+    script.stroke('g').wait_seconds(3600).stroke('o');
+    std::int64_t polls = 0;
+    const auto result = headless::run_headless(script, [&](platform::TextPlatform& p) {
+        p.set_screen_mode(12);
+        while (p.read_key().empty()) ++polls;
+        EXPECT_EQ(p.read_key_code(), 'g') << "the ring still holds the first key";
+        while (p.read_key().empty()) ++polls;
+        p.end_program();
+    });
+    EXPECT_LT(polls, 3600 * 1000 / 8) << "a yield grows to half a frame while nothing is drained";
+    EXPECT_FALSE(result.exit_status.has_value());
+}
