@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/page.h"
+#include "platform/cell_grid.h"
 
 namespace platform {
 
@@ -22,7 +22,7 @@ public:
     // Gives up the processor briefly.
     virtual void yield() = 0;
 
-    virtual void show_frame(const Cells& cells) = 0;
+    virtual void show_frame(const CellGrid& cells) = 0;
     // The game has set its screen mode: a window takes its full size now.
     virtual void screen_mode_set() = 0;
 

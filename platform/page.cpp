@@ -1,5 +1,7 @@
 #include "platform/page.h"
 
+#include <algorithm>
+
 namespace platform {
 
 Page::Page() { fill(Cell{' ', 0, 0}); }
@@ -38,9 +40,10 @@ void Page::copy_from(const Page& other) {
         cells_[i].store(other.cells_[i].load(std::memory_order_relaxed), std::memory_order_relaxed);
 }
 
-Cells Page::snapshot() const {
-    Cells out;
-    for (int i = 0; i < kCellCount; ++i) out[i] = unpack(cells_[i].load(std::memory_order_relaxed));
+CellGrid Page::snapshot() const {
+    CellGrid out;
+    std::transform(cells_.begin(), cells_.end(), out.begin(),
+                   [](const auto& cell) { return unpack(cell.load(std::memory_order_relaxed)); });
     return out;
 }
 

@@ -21,11 +21,11 @@ struct RunOptions {
 };
 
 struct RunResult {
-    std::optional<int> exit_status;  // empty when the script ended first
+    std::optional<int> exit_status;   // empty when the script ended first
     std::vector<Screenshot> checkpoints;
-    Screenshot last;                 // page 0 when the run stopped
-    platform::Cells last_frame{};    // the last frame shown
-    std::vector<std::string> boxes;  // caption and text of each error box
+    Screenshot last;                  // page 0 when the run stopped
+    platform::CellGrid last_frame{};  // the last frame shown
+    std::vector<std::string> boxes;   // caption and text of each error box
     std::int64_t ended_at_us = 0;
 };
 

@@ -2,11 +2,11 @@
 
 namespace headless {
 
-std::array<std::string, platform::kRows> rows_of(const platform::Cells& cells) {
+std::array<std::string, platform::kRows> rows_of(const platform::CellGrid& cells) {
     std::array<std::string, platform::kRows> rows;
     for (int r = 0; r < platform::kRows; ++r) {
         std::string row;
-        for (int c = 0; c < platform::kColumns; ++c) row += static_cast<char>(cells[r * platform::kColumns + c].ch);
+        for (int c = 0; c < platform::kColumns; ++c) row += static_cast<char>(cells.at(r, c).ch);
         row.erase(row.find_last_not_of(' ') + 1);
         rows[r] = std::move(row);
     }

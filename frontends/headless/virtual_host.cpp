@@ -74,7 +74,7 @@ void VirtualHost::deliver(const ScriptEvent& event) {
     }
 }
 
-void VirtualHost::show_frame(const platform::Cells& cells) {
+void VirtualHost::show_frame(const platform::CellGrid& cells) {
     last_frame_ = cells;
     ++frames_shown_;
 }

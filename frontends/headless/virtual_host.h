@@ -41,11 +41,11 @@ public:
     std::int64_t start_time_of_day_ms() override { return start_time_of_day_ms_; }
     void sleep_us(std::int64_t duration) override;
     void yield() override;
-    void show_frame(const platform::Cells& cells) override;
+    void show_frame(const platform::CellGrid& cells) override;
     void screen_mode_set() override {}
     bool ask_yes_no(std::string_view caption, std::string_view text) override;
 
-    const platform::Cells& last_frame() const { return last_frame_; }
+    const platform::CellGrid& last_frame() const { return last_frame_; }
     std::size_t frames_shown() const { return frames_shown_; }
     const std::vector<std::string>& boxes() const { return boxes_; }
 
@@ -68,7 +68,7 @@ private:
     std::int64_t start_time_of_day_ms_;
     std::deque<bool> answers_;
     std::vector<std::string> boxes_;
-    platform::Cells last_frame_{};
+    platform::CellGrid last_frame_{};
     std::size_t frames_shown_ = 0;
 };
 

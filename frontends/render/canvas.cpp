@@ -6,15 +6,16 @@ namespace render {
 
 Canvas::Canvas() : frame_(render_cells(drawn_)) {}
 
-RowSpan Canvas::draw(const platform::Cells& cells) {
+RowSpan Canvas::draw(const platform::CellGrid& cells) {
     int first_row = platform::kRows;
     int last_row = -1;
     for (int row = 0; row < platform::kRows; ++row) {
         for (int column = 0; column < platform::kColumns; ++column) {
-            const auto i = static_cast<std::size_t>(row * platform::kColumns + column);
-            if (cells[i] == drawn_[i]) continue;
-            drawn_[i] = cells[i];
-            render_cell(cells[i], row, column, frame_);
+            const platform::Cell& cell = cells.at(row, column);
+            platform::Cell& drawn = drawn_.at(row, column);
+            if (cell == drawn) continue;
+            drawn = cell;
+            render_cell(cell, row, column, frame_);
             first_row = std::min(first_row, row);
             last_row = row;
         }

@@ -18,11 +18,11 @@ public:
     Canvas();
 
     // Brings the frame up to the given cells; says which pixel rows changed.
-    RowSpan draw(const platform::Cells& cells);
+    RowSpan draw(const platform::CellGrid& cells);
     const Frame& frame() const { return frame_; }
 
 private:
-    platform::Cells drawn_;
+    platform::CellGrid drawn_;
     Frame frame_;
 };
 

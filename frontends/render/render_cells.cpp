@@ -14,11 +14,11 @@ void render_cell(const platform::Cell& cell, int row, int column, Frame& frame) 
     }
 }
 
-Frame render_cells(const platform::Cells& cells) {
+Frame render_cells(const platform::CellGrid& cells) {
     Frame frame;
     for (int row = 0; row < platform::kRows; ++row)
         for (int column = 0; column < platform::kColumns; ++column)
-            render_cell(cells[static_cast<std::size_t>(row * platform::kColumns + column)], row, column, frame);
+            render_cell(cells.at(row, column), row, column, frame);
     return frame;
 }
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "frontends/render/palette.h"
-#include "platform/page.h"
+#include "platform/cell_grid.h"
 
 namespace render {
 
@@ -22,6 +22,6 @@ struct Frame {
 // Paints one cell (row and column counted from 0): its glyph in the
 // foreground colour on the background colour.
 void render_cell(const platform::Cell& cell, int row, int column, Frame& frame);
-Frame render_cells(const platform::Cells& cells);
+Frame render_cells(const platform::CellGrid& cells);
 
 }  // namespace render

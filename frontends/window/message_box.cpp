@@ -43,7 +43,7 @@ std::string centred(const std::string& text, std::size_t width) {
 
 }  // namespace
 
-platform::Cells with_box(const platform::Cells& page, const MessageBox& box) {
+platform::CellGrid with_box(const platform::CellGrid& page, const MessageBox& box) {
     std::vector<std::string> body = lines_of(box.text);
     const std::string caption = " " + box.caption.substr(0, kMaxInner - 2) + " ";
     std::size_t inner = std::max(caption.size(), buttons_line(box.buttons).size());
@@ -62,12 +62,12 @@ platform::Cells with_box(const platform::Cells& page, const MessageBox& box) {
     framed(centred(buttons_line(box.buttons), inner));
     rows.push_back(kBottomLeft + std::string(inner + 2, kHorizontal) + kBottomRight);
 
-    platform::Cells cells = page;
+    platform::CellGrid cells = page;
     const std::size_t top = (platform::kRows - rows.size()) / 2;
     const std::size_t left = (platform::kColumns - rows.front().size()) / 2;
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (std::size_t c = 0; c < rows[r].size(); ++c)
-            cells[(top + r) * platform::kColumns + left + c] =
+            cells.at(static_cast<int>(top + r), static_cast<int>(left + c)) =
                 platform::Cell{static_cast<std::uint8_t>(rows[r][c]), kForeground, kBackground};
     return cells;
 }

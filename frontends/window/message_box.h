@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "frontends/window/key_meaning.h"
-#include "platform/page.h"
+#include "platform/cell_grid.h"
 
 namespace window {
 
@@ -17,7 +17,7 @@ struct MessageBox {
     Buttons buttons = Buttons::Ok;
 };
 
-platform::Cells with_box(const platform::Cells& page, const MessageBox& box);
+platform::CellGrid with_box(const platform::CellGrid& page, const MessageBox& box);
 
 // Y or Enter answers Yes (or OK), N or Escape answers No (or OK); other keys
 // leave the box up.

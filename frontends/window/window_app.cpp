@@ -161,7 +161,7 @@ void App::on_timer() {
 void App::on_display() {
     if (dirty_) {
         dirty_ = false;
-        const platform::Cells& page = host_.newest_frame();
+        const platform::CellGrid& page = host_.newest_frame();
         screen_.upload(canvas_.frame(), canvas_.draw(box_ ? with_box(page, box_->box) : page));
     }
     glew_.bind_window_framebuffer();

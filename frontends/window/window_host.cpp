@@ -37,7 +37,7 @@ void WindowHost::yield() { std::this_thread::sleep_for(std::chrono::microseconds
 
 // Called by the display thread while automatic display is on and by the game
 // thread while it is off; the platform's hand-over keeps the two apart.
-void WindowHost::show_frame(const platform::Cells& cells) {
+void WindowHost::show_frame(const platform::CellGrid& cells) {
     frames_.back() = cells;
     frames_.publish();
 }

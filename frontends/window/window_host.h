@@ -20,13 +20,13 @@ public:
     std::int64_t start_time_of_day_ms() override { return start_time_of_day_ms_; }
     void sleep_us(std::int64_t duration) override;
     void yield() override;
-    void show_frame(const platform::Cells& cells) override;
+    void show_frame(const platform::CellGrid& cells) override;
     void screen_mode_set() override { screen_mode_set_.store(true, std::memory_order_release); }
     bool ask_yes_no(std::string_view caption, std::string_view text) override;
 
     // Window thread side.
     bool fetch_frame() { return frames_.fetch(); }
-    const platform::Cells& newest_frame() const { return frames_.front(); }
+    const platform::CellGrid& newest_frame() const { return frames_.front(); }
     bool screen_mode_was_set() const { return screen_mode_set_.load(std::memory_order_acquire); }
     BoxExchange& boxes() { return boxes_; }
 
@@ -35,7 +35,7 @@ protected:
 
 private:
     std::int64_t start_time_of_day_ms_;
-    TripleBuffer<platform::Cells> frames_;
+    TripleBuffer<platform::CellGrid> frames_;
     std::atomic<bool> screen_mode_set_{false};
     BoxExchange boxes_;
 };

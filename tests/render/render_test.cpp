@@ -27,10 +27,10 @@ TEST(Font, GlyphsSitAtTheirCodes) {
 }
 
 TEST(RenderCells, PaintsTheGlyphInItsCellOnly) {
-    platform::Cells cells;
+    platform::CellGrid cells;
     cells.fill(platform::Cell{' ', 15, 0});
     const int row = 2, column = 3;
-    cells[row * platform::kColumns + column] = platform::Cell{'A', 2, 1};
+    cells.at(row, column) = platform::Cell{'A', 2, 1};
     const Frame frame = render_cells(cells);
 
     for (int y = row * kCellHeight - 1; y <= (row + 1) * kCellHeight; ++y) {
@@ -46,11 +46,11 @@ TEST(RenderCells, PaintsTheGlyphInItsCellOnly) {
 
 TEST(Canvas, RepaintsOnlyTheRowsThatChanged) {
     Canvas canvas;
-    platform::Cells cells;
+    platform::CellGrid cells;
     EXPECT_TRUE(canvas.draw(cells).empty()) << "a new canvas shows a blank page";
 
-    cells[5 * platform::kColumns + 10] = platform::Cell{'x', 2, 0};
-    cells[7 * platform::kColumns + 79] = platform::Cell{'y', 2, 0};
+    cells.at(5, 10) = platform::Cell{'x', 2, 0};
+    cells.at(7, 79) = platform::Cell{'y', 2, 0};
     const RowSpan span = canvas.draw(cells);
     EXPECT_EQ(span.first, 5 * kCellHeight);
     EXPECT_EQ(span.last, 8 * kCellHeight);

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/page.h"
+#include "platform/cell_grid.h"
 #include "tests/transcript/clock_text.h"
 #include "tests/transcript/key_names.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/page.h"
+#include "platform/cell_grid.h"
 #include "tests/transcript/clock_text.h"
 
 namespace transcript {

@@ -10,7 +10,7 @@ using window::KeyMeaning;
 using window::MessageBox;
 
 TEST(MessageBox, IsDrawnOverTheMiddleOfThePage) {
-    platform::Cells page;
+    platform::CellGrid page;
     page.fill(platform::Cell{'.', 2, 0});
     const MessageBox box{"Unhandled Error #5", "Line:12\nIllegal function call\nContinue?", MessageBox::Buttons::YesNo};
     const auto rows = headless::rows_of(window::with_box(page, box));

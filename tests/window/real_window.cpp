@@ -79,12 +79,12 @@ void RealWindow::type(const std::string& text) {
     ASSERT_EQ(run_program({XDOTOOL_PATH, "type", "--delay", "60", text}, on_display()), 0);
 }
 
-Image RealWindow::wait_for_page(const platform::Cells& expected, bool countdown) {
+Image RealWindow::wait_for_page(const platform::CellGrid& expected, bool countdown) {
     Image picture;
     std::vector<CellPlace> differing;
     const bool shown = eventually([&] {
         picture = x_->capture(window_);
-        platform::Cells page = expected;
+        platform::CellGrid page = expected;
         if (countdown)
             if (const auto shown = countdown_in(picture)) page = with_text(page, kCountdown, *shown);
         differing = differing_cells(picture, page);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/page.h"
+#include "platform/cell_grid.h"
 #include "tests/window/child_process.h"
 #include "tests/window/screen_check.h"
 #include "tests/window/virtual_x_server.h"
@@ -45,7 +45,7 @@ protected:
 
     // Waits until the window shows the page; the countdown, when the page has
     // one, may show any time left.
-    Image wait_for_page(const platform::Cells& expected, bool countdown);
+    Image wait_for_page(const platform::CellGrid& expected, bool countdown);
     // Waits until the text the window shows passes the check, and gives that picture.
     Image wait_for_text(const std::function<bool(const std::array<std::string, platform::kRows>&)>& check,
                         const std::string& what);

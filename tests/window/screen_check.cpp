@@ -51,7 +51,7 @@ bool is_frame_sized(const Image& picture) { return picture.width == render::kWid
 
 }  // namespace
 
-std::vector<CellPlace> differing_cells(const Image& picture, const platform::Cells& expected) {
+std::vector<CellPlace> differing_cells(const Image& picture, const platform::CellGrid& expected) {
     std::vector<CellPlace> out;
     if (!is_frame_sized(picture)) return {{0, 0}};
     const render::Frame frame = render::render_cells(expected);
@@ -73,11 +73,9 @@ std::array<std::string, platform::kRows> read_text(const Image& picture) {
 
 char read_cell(const Image& picture, CellPlace place) { return cell_text(picture, place.row - 1, place.column - 1); }
 
-platform::Cells with_text(platform::Cells page, CellPlace from, const std::string& text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        auto& cell = page[static_cast<std::size_t>((from.row - 1) * platform::kColumns + from.column - 1) + i];
-        cell.ch = static_cast<std::uint8_t>(text[i]);
-    }
+platform::CellGrid with_text(platform::CellGrid page, CellPlace from, const std::string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+        page.at(from.row - 1, from.column - 1 + static_cast<int>(i)).ch = static_cast<std::uint8_t>(text[i]);
     return page;
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/page.h"
+#include "platform/cell_grid.h"
 #include "tests/window/x_client.h"
 
 // Cells of a 640x480 picture counted from 1, as the game counts them.
@@ -14,7 +14,7 @@ struct CellPlace {
 };
 
 // The cells whose pixels differ from the render of the expected page.
-std::vector<CellPlace> differing_cells(const Image& picture, const platform::Cells& expected);
+std::vector<CellPlace> differing_cells(const Image& picture, const platform::CellGrid& expected);
 
 // The text a picture shows: each cell read back as the printable character
 // whose glyph its pixels draw, '?' when none does.
@@ -26,7 +26,7 @@ char read_cell(const Image& picture, CellPlace place);
 
 // The expected page with `text` written over it from the given cell, in the
 // colours already there.
-platform::Cells with_text(platform::Cells page, CellPlace from, const std::string& text);
+platform::CellGrid with_text(platform::CellGrid page, CellPlace from, const std::string& text);
 
 // What a window of the given size shows when the picture is drawn into `area`
 // with nearest-texel sampling and black around it.

@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 // The pages that the headless front end shows with the same game: at the
 // start and after each group of keys.
 using Keys = std::function<void(headless::KeyScript&)>;
-std::vector<platform::Cells> headless_pages(const std::vector<Keys>& groups) {
+std::vector<platform::CellGrid> headless_pages(const std::vector<Keys>& groups) {
     headless::KeyScript script;
     script.wait_seconds(1).checkpoint();
     for (const Keys& keys : groups) {
@@ -27,7 +27,7 @@ std::vector<platform::Cells> headless_pages(const std::vector<Keys>& groups) {
         script.wait_seconds(1).checkpoint();
     }
     const auto run = headless::run_headless(script, [](platform::TextPlatform& p) { game::run(p); });
-    std::vector<platform::Cells> pages;
+    std::vector<platform::CellGrid> pages;
     for (const auto& shot : run.checkpoints) pages.push_back(shot.cells);
     return pages;
 }
@@ -42,7 +42,7 @@ protected:
     }
 
     // From the introduction to the turn screen of location 1, the first pages.
-    void pass_the_introduction(const std::vector<platform::Cells>& pages) {
+    void pass_the_introduction(const std::vector<platform::CellGrid>& pages) {
         wait_for_page(pages[0], false);
         keys({"space", "space"});
         wait_for_page(pages[1], true);
