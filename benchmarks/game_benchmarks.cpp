@@ -29,9 +29,8 @@ BENCHMARK(BM_InputPass)->Unit(benchmark::kMillisecond);
 void BM_TurnRedraw(benchmark::State& state) {
     headless::VirtualScreen screen(0, {}, 1);
     auto& platform = screen.platform;
-    game::Game game{platform, {}, {}};
+    game::Game game{platform, {}};
     game.state.location = 1;
-    game.state.exit_texts = {"", "EAST"};
     platform.set_screen_mode(12);
     for (auto _ : state) game::draw_turn_screen(game);
     state.SetItemsProcessed(state.iterations());

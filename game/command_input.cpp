@@ -33,7 +33,7 @@ void empty_key_queues(platform::TextPlatform& screen) {
 long long time_left_ms(Game& game) {
     const long long now_ms = std::llround(game.screen.time_of_day(0.001) * 1000);
     long long left = std::llround(game.state.deadline * 1000) - now_ms;
-    if (left > std::llround(static_cast<double>(game.state.time_limit) * 1000)) left -= kMillisecondsPerDay;
+    if (left > kTimeLimitSeconds * 1000LL) left -= kMillisecondsPerDay;
     return left;
 }
 

@@ -12,10 +12,10 @@ void run_command(Game& game) {
     auto& screen = game.screen;
     screen.print_text("> ", false);
     const std::string typed = timed_command_input(game);
-    game.command = platform::trim_left(platform::trim_right(platform::upper_case(typed)));
+    const std::string command = platform::trim_left(platform::trim_right(platform::upper_case(typed)));
 
     for (const CommandBlock& block : kTestOrder) {
-        if (!accepts(block, game.command, game.state)) continue;
+        if (!accepts(block, command, game.state)) continue;
         switch (block.action) {
             case Action::kQuit:
                 screen.end_program();

@@ -11,7 +11,7 @@ void play_turn(Game& game) {
 }
 
 void run(platform::TextPlatform& platform) {
-    Game game{platform, {}, {}};
+    Game game{platform, {}};
     start_up(game);
     for (;;) play_turn(game);
 }

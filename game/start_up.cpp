@@ -1,7 +1,6 @@
 #include "game/start_up.h"
 
 #include "game/content/texts.h"
-#include "game/exit_texts.h"
 #include "game/key_waits.h"
 
 namespace game {
@@ -30,19 +29,15 @@ void start_up(Game& game) {
     auto& screen = game.screen;
     auto& state = game.state;
     state.location = 1;
-    state.item_flags = {0, 0, 0, 0};
+    state.item_flags = {};
     screen.set_screen_mode(12);
     screen.set_colors(2, 0);
     screen.clear_screen();
-    state.time_limit_minutes = 59;
-    state.time_limit_seconds = 59;
-    state.time_limit = state.time_limit_minutes * 60 + state.time_limit_seconds;
-    state.exit_texts = kExitTexts;
     show_introduction(screen);
     // Two keys leave the introduction; keys typed ahead count too.
     wait_for_one_key(screen);
     wait_for_one_key(screen);
-    state.deadline = screen.time_of_day(0.001) + static_cast<double>(state.time_limit);
+    state.deadline = screen.time_of_day(0.001) + kTimeLimitSeconds;
 }
 
 }  // namespace game

@@ -22,7 +22,7 @@ void draw_title_block(platform::TextPlatform& screen) {
     screen.print_text(spaces(76), true);
     screen.print_text(spaces(78), true);
     screen.print_text(spaces(67), true);
-    screen.print_text(spaces(29) + "DORWICK VUZA TO VEVU" + spaces(19), true);
+    screen.print_text(spaces(29) + std::string(texts::kGameTitle) + spaces(19), true);
     screen.print_text(spaces(66), true);
     screen.print_text(credit_row(texts::kCreditRow8), true);
     screen.print_text(credit_row(texts::kCreditRow9), true);
@@ -55,9 +55,9 @@ void draw_turn_screen(Game& game) {
     auto& screen = game.screen;
     screen.clear_screen();
     draw_title_block(screen);
-    draw_compass(screen, game.state.exit_texts[static_cast<std::size_t>(game.state.location)]);
+    draw_compass(screen, texts::kExitTexts[game.state.location]);
     screen.print_text("", true);
-    screen.print_text("If you are stuck just type HELP.", true);
+    screen.print_text(texts::kHelpHint, true);
     screen.print_text("", true);
     for (int k = 1; k <= 25; ++k)
         if (game.state.at(k)) describe_location(game, k);

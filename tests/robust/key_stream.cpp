@@ -224,7 +224,7 @@ PlayOptions StreamedPlay::options() const {
     options.start_time_of_day_ms = start_time_of_day_ms;
     if (seconds_left)
         options.after_start_up = [left = *seconds_left](game::GameState& state) {
-            state.deadline -= static_cast<double>(state.time_limit) - left;
+            state.deadline -= game::kTimeLimitSeconds - left;
         };
     return options;
 }
