@@ -3,15 +3,14 @@
 #include <cmath>
 
 #include "game/content/texts.h"
+#include "game/key_waits.h"
+#include "platform/key_codes.h"
+#include "platform/time_of_day.h"
 
 namespace game {
 namespace {
 
-constexpr long long kMillisecondsPerDay = 86'400'000;
-constexpr int kBackspace = 8;
-constexpr int kEnter = 13;
-
-bool is_typed_character(int code) { return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') || code == ' '; }
+namespace keys = platform::keys;
 
 [[noreturn]] void time_out_ending(platform::TextPlatform& screen) {
     screen.clear_screen();
@@ -20,24 +19,24 @@ bool is_typed_character(int code) { return (code >= 'A' && code <= 'Z') || (code
     screen.end_program();
 }
 
-void empty_key_queues(platform::TextPlatform& screen) {
-    for (;;) {
-        const int code = screen.read_key_code();
-        screen.read_key();
-        if (code == 0 && screen.read_key().empty()) return;
-    }
-}
-
 // Deadline minus the time of day, in whole milliseconds; a day less when the
 // clock has passed midnight since the deadline was set.
 long long time_left_ms(Game& game) {
     const long long now_ms = std::llround(game.screen.time_of_day(0.001) * 1000);
     long long left = std::llround(game.state.deadline * 1000) - now_ms;
-    if (left > kTimeLimitSeconds * 1000LL) left -= kMillisecondsPerDay;
+    if (left > kTimeLimitSeconds * 1000LL) left -= platform::kMillisecondsPerDay;
     return left;
 }
 
 }  // namespace
+
+bool is_typed_character(int code) { return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') || code == ' '; }
+
+std::string typed_after_key(std::string_view typed, int code) {
+    if (code == keys::kBackspace) return platform::left_part(typed, static_cast<int>(typed.size()) - 1);
+    if (is_typed_character(code)) return platform::upper_case(std::string(typed) + static_cast<char>(code));
+    return std::string(typed);
+}
 
 std::string countdown_text(long long left_ms) {
     const auto minutes = static_cast<float>(left_ms / 60'000);
@@ -55,7 +54,7 @@ std::string timed_command_input(Game& game) {
     const int start_column = screen.cursor_column();
     const int start_row = screen.cursor_row();
     screen.copy_page(0, 1);
-    empty_key_queues(screen);
+    empty_both_key_queues(screen);
 
     std::string typed;
     for (;;) {
@@ -64,16 +63,13 @@ std::string timed_command_input(Game& game) {
         screen.locate_cursor(start_row, start_column);
         screen.print_text(typed, true);
         const int code = screen.read_key_code();
-        if (code == kBackspace)
-            typed = platform::left_part(typed, static_cast<int>(typed.size()) - 1);
-        else if (is_typed_character(code))
-            typed = platform::upper_case(typed + screen.char_of_code(code));
+        typed = typed_after_key(typed, code);
         const long long left_ms = time_left_ms(game);
         screen.locate_cursor(2, 32);
         screen.print_text(countdown_text(left_ms), true);
         if (left_ms <= 0) time_out_ending(screen);
         screen.present_frame();
-        if (code == kEnter) break;
+        if (code == keys::kEnter) break;
     }
     screen.auto_display_on();
     return typed;

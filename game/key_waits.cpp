@@ -12,4 +12,13 @@ void wait_for_one_key(platform::TextPlatform& screen) {
     }
 }
 
+void empty_both_key_queues(platform::TextPlatform& screen) {
+    for (;;) {
+        const int code = screen.read_key_code();
+        screen.read_key();
+        const bool buffer_was_empty = screen.read_key().empty();
+        if (code == 0 && buffer_was_empty) return;
+    }
+}
+
 }  // namespace game

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/time_of_day.h"
+
 namespace platform {
 namespace {
 
-constexpr std::int64_t kMillisecondsPerDay = 86'400'000;
 constexpr std::int64_t kLateLimitUs = 32'000;
 constexpr std::int64_t kPollUs = 9'000;
 constexpr std::int64_t kEndPromptPollUs = 100'000;
@@ -189,8 +190,7 @@ double TextPlatform::time_of_day(double accuracy, std::source_location where) {
         return 0;
     }
     const std::int64_t elapsed_ms = (host_.clock_us() - start_clock_us_) / 1000;
-    const std::int64_t ms = ((start_time_of_day_ms_ + elapsed_ms) % kMillisecondsPerDay + kMillisecondsPerDay) %
-                            kMillisecondsPerDay;
+    const std::int64_t ms = wrapped_to_day(start_time_of_day_ms_ + elapsed_ms);
     return std::nearbyint(static_cast<double>(ms) / 1000.0 / accuracy) * accuracy;
 }
 
