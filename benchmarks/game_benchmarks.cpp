@@ -5,7 +5,7 @@
 #include "frontends/headless/headless_run.h"
 #include "frontends/headless/virtual_host.h"
 #include "game/game.h"
-#include "game/turn.h"
+#include "game/turn_screen.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void BM_TurnRedraw(benchmark::State& state) {
     auto& platform = screen.platform;
     game::Game game{platform, {}};
     game.state.location = 1;
-    platform.set_screen_mode(12);
+    platform.set_screen_mode(platform::kScreenMode640x480);
     for (auto _ : state) game::draw_turn_screen(game);
     state.SetItemsProcessed(state.iterations());
 }

@@ -8,13 +8,16 @@
 #include "platform/time_of_day.h"
 
 namespace game {
+
+using platform::LineEnd;
+
 namespace {
 
 namespace keys = platform::keys;
 
 [[noreturn]] void time_out_ending(platform::TextPlatform& screen) {
     screen.clear_screen();
-    for (const auto line : texts::kTimeOut) screen.print_text(line, true);
+    for (const auto line : texts::kTimeOut) screen.print_text(line, LineEnd::kNewLine);
     screen.present_frame();
     screen.end_program();
 }
@@ -30,7 +33,9 @@ long long time_left_ms(Game& game) {
 
 }  // namespace
 
-bool is_typed_character(int code) { return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') || code == ' '; }
+bool is_typed_character(int code) {
+    return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') || code == ' ';
+}
 
 std::string typed_after_key(std::string_view typed, int code) {
     if (code == keys::kBackspace) return platform::left_part(typed, static_cast<int>(typed.size()) - 1);
@@ -61,12 +66,12 @@ std::string timed_command_input(Game& game) {
         screen.limit_rate(30);
         screen.copy_page(1, 0);
         screen.locate_cursor(start_row, start_column);
-        screen.print_text(typed, true);
+        screen.print_text(typed, LineEnd::kNewLine);
         const int code = screen.read_key_code();
         typed = typed_after_key(typed, code);
         const long long left_ms = time_left_ms(game);
         screen.locate_cursor(2, 32);
-        screen.print_text(countdown_text(left_ms), true);
+        screen.print_text(countdown_text(left_ms), LineEnd::kNewLine);
         if (left_ms <= 0) time_out_ending(screen);
         screen.present_frame();
         if (code == keys::kEnter) break;

@@ -8,9 +8,11 @@
 
 namespace game {
 
+using platform::LineEnd;
+
 void run_command(Game& game) {
     auto& screen = game.screen;
-    screen.print_text("> ", false);
+    screen.print_text("> ", LineEnd::kNone);
     const std::string typed = timed_command_input(game);
     const std::string command = platform::trim_left(platform::trim_right(platform::upper_case(typed)));
 

@@ -3,11 +3,14 @@
 #include "game/key_waits.h"
 
 namespace game {
+
+using platform::LineEnd;
+
 namespace {
 
 void clear_and_print(platform::TextPlatform& screen, texts::Lines lines) {
     screen.clear_screen();
-    for (const auto line : lines) screen.print_text(line, true);
+    for (const auto line : lines) screen.print_text(line, LineEnd::kNewLine);
 }
 
 }  // namespace

@@ -4,23 +4,26 @@
 #include "game/key_waits.h"
 
 namespace game {
+
+using platform::LineEnd;
+
 namespace {
 
 constexpr int kBoxWidth = 70;
 
 void print_box_line(platform::TextPlatform& screen, std::string_view text) {
-    screen.print_text("|" + std::string(text) + platform::spaces(kBoxWidth - 2 - static_cast<int>(text.size())) + "|",
-                      true);
+    const std::string padding = platform::spaces(kBoxWidth - 2 - static_cast<int>(text.size()));
+    screen.print_text("|" + std::string(text) + padding + "|", LineEnd::kNewLine);
 }
 
 void show_introduction(platform::TextPlatform& screen) {
-    screen.print_text("", true);
-    screen.print_text("", true);
-    screen.print_text(std::string(kBoxWidth, '_'), true);
+    screen.print_text("", LineEnd::kNewLine);
+    screen.print_text("", LineEnd::kNewLine);
+    screen.print_text(std::string(kBoxWidth, '_'), LineEnd::kNewLine);
     for (const auto line : texts::kStory) print_box_line(screen, line);
     print_box_line(screen, "");
     print_box_line(screen, texts::kWelcome);
-    screen.print_text(std::string(kBoxWidth - 1, '_') + "|", true);
+    screen.print_text(std::string(kBoxWidth - 1, '_') + "|", LineEnd::kNewLine);
 }
 
 }  // namespace
@@ -30,7 +33,7 @@ void start_up(Game& game) {
     auto& state = game.state;
     state.location = 1;
     state.item_flags = {};
-    screen.set_screen_mode(12);
+    screen.set_screen_mode(platform::kScreenMode640x480);
     screen.set_colors(2, 0);
     screen.clear_screen();
     show_introduction(screen);

@@ -7,7 +7,7 @@
 // A game state on a headless screen, for drawing and moving without playing.
 struct GameFixture : headless::VirtualScreen {
     GameFixture() : VirtualScreen(0, {}, 1), game{platform, {}} {
-        platform.set_screen_mode(12);
+        platform.set_screen_mode(platform::kScreenMode640x480);
         platform.set_colors(2, 0);
         game.state.location = 1;
     }

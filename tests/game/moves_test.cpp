@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/moves.h"
-#include "game/turn.h"
+#include "game/turn_screen.h"
 #include "game_fixture.h"
 
 namespace {

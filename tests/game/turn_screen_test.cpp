@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/turn.h"
+#include "game/turn_screen.h"
 #include "game_fixture.h"
 
 namespace {

@@ -1,7 +1,8 @@
 #include "game/game.h"
+
 #include "game/interpreter.h"
 #include "game/start_up.h"
-#include "game/turn.h"
+#include "game/turn_screen.h"
 
 namespace game {
 
