@@ -11,11 +11,11 @@ using enum Action;
 namespace t = texts;
 
 constexpr CommandBlock message(std::string_view phrase, int location, const t::Lines& lines) {
-    return {{phrase}, location, -1, false, kMessage, Direction::kNorth, &lines};
+    return {{phrase}, location, std::nullopt, false, kMessage, Direction::kNorth, &lines};
 }
 
 constexpr CommandBlock ending(std::string_view phrase, int location, const t::Lines& lines) {
-    return {{phrase}, location, -1, false, kEnding, Direction::kNorth, &lines};
+    return {{phrase}, location, std::nullopt, false, kEnding, Direction::kNorth, &lines};
 }
 
 constexpr CommandBlock examine(std::string_view phrase, Item item, const t::Lines& lines) {
@@ -27,15 +27,15 @@ constexpr CommandBlock take(std::string_view phrase, Item item) {
 }
 
 constexpr CommandBlock go(std::string_view a, std::string_view b, std::string_view c, Direction direction) {
-    return {{a, b, c}, 0, -1, false, kMove, direction, nullptr};
+    return {{a, b, c}, 0, std::nullopt, false, kMove, direction, nullptr};
 }
 
 }  // namespace
 
 const std::array<CommandBlock, 42> kTestOrder = {{
-    {{"END", "QUIT", "EXIT", "Q"}, 0, -1, false, kQuit, Direction::kNorth, nullptr},
-    {{"HELP", "H"}, 0, -1, false, kHelp, Direction::kNorth, nullptr},
-    {{"INVENTORY", "INV", "ITEMS", "I"}, 0, -1, false, kInventory, Direction::kNorth, nullptr},
+    {{"END", "QUIT", "EXIT", "Q"}, 0, std::nullopt, false, kQuit, Direction::kNorth, nullptr},
+    {{"HELP", "H"}, 0, std::nullopt, false, kHelp, Direction::kNorth, nullptr},
+    {{"INVENTORY", "INV", "ITEMS", "I"}, 0, std::nullopt, false, kInventory, Direction::kNorth, nullptr},
     go("GO NORTH", "NORTH", "N", Direction::kNorth),
     go("GO EAST", "EAST", "E", Direction::kEast),
     go("GO SOUTH", "SOUTH", "S", Direction::kSouth),
@@ -81,7 +81,7 @@ bool accepts(const CommandBlock& block, std::string_view command, const GameStat
     const bool phrase = std::any_of(block.phrases.begin(), block.phrases.end(),
                                     [command](std::string_view p) { return !p.empty() && p == command; });
     const bool location = block.location == 0 || state.at(block.location);
-    const bool item = block.item < 0 || state.item_flags[static_cast<std::size_t>(block.item)] == block.item_carried;
+    const bool item = !block.item || state.carried(*block.item) == block.item_carried;
     return phrase && location && item;
 }
 

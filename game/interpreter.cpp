@@ -35,7 +35,7 @@ void run_command(Game& game) {
                 show_message_screen(screen, *block.lines);
                 break;
             case Action::kTake:
-                take_item(game, static_cast<Item>(block.item));
+                take_item(game, *block.item);
                 break;
             case Action::kEnding:
                 screen.clear_screen();

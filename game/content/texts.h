@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-// The game's narrative texts and the screens built from them. Every line is
+// Every text the player reads, and the screens built from them. Each line is
 // stored exactly as it is printed (padding included where a line is padded);
 // the length test in tests/content holds each one to its required length.
 namespace game::texts {
