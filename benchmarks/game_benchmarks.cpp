@@ -5,7 +5,7 @@
 #include "frontends/headless/headless_run.h"
 #include "frontends/headless/virtual_host.h"
 #include "game/game.h"
-#include "game/turn.h"
+#include "game/turn_screen.h"
 
 namespace {
 
@@ -29,10 +29,9 @@ BENCHMARK(BM_InputPass)->Unit(benchmark::kMillisecond);
 void BM_TurnRedraw(benchmark::State& state) {
     headless::VirtualScreen screen(0, {}, 1);
     auto& platform = screen.platform;
-    game::Game game{platform, {}, {}};
+    game::Game game{platform, {}};
     game.state.location = 1;
-    game.state.exit_texts = {"", "EAST"};
-    platform.set_screen_mode(12);
+    platform.set_screen_mode(platform::kScreenMode640x480);
     for (auto _ : state) game::draw_turn_screen(game);
     state.SetItemsProcessed(state.iterations());
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/items.h"
+
 namespace game {
 namespace {
 
@@ -9,31 +11,31 @@ using enum Action;
 namespace t = texts;
 
 constexpr CommandBlock message(std::string_view phrase, int location, const t::Lines& lines) {
-    return {{phrase}, location, -1, 0, kMessage, Direction::kNorth, &lines};
+    return {{phrase}, location, std::nullopt, false, kMessage, Direction::kNorth, &lines};
 }
 
 constexpr CommandBlock ending(std::string_view phrase, int location, const t::Lines& lines) {
-    return {{phrase}, location, -1, 0, kEnding, Direction::kNorth, &lines};
+    return {{phrase}, location, std::nullopt, false, kEnding, Direction::kNorth, &lines};
 }
 
 constexpr CommandBlock examine(std::string_view phrase, Item item, const t::Lines& lines) {
-    return {{phrase}, 0, item, 1, kMessage, Direction::kNorth, &lines};
+    return {{phrase}, 0, item, true, kMessage, Direction::kNorth, &lines};
 }
 
-constexpr CommandBlock take(std::string_view phrase, Item item, int location) {
-    return {{phrase}, location, item, 0, kTake, Direction::kNorth, nullptr};
+constexpr CommandBlock take(std::string_view phrase, Item item) {
+    return {{phrase}, kItemLocations[item], item, false, kTake, Direction::kNorth, nullptr};
 }
 
 constexpr CommandBlock go(std::string_view a, std::string_view b, std::string_view c, Direction direction) {
-    return {{a, b, c}, 0, -1, 0, kMove, direction, nullptr};
+    return {{a, b, c}, 0, std::nullopt, false, kMove, direction, nullptr};
 }
 
 }  // namespace
 
 const std::array<CommandBlock, 42> kTestOrder = {{
-    {{"END", "QUIT", "EXIT", "Q"}, 0, -1, 0, kQuit, Direction::kNorth, nullptr},
-    {{"HELP", "H"}, 0, -1, 0, kHelp, Direction::kNorth, nullptr},
-    {{"INVENTORY", "INV", "ITEMS", "I"}, 0, -1, 0, kInventory, Direction::kNorth, nullptr},
+    {{"END", "QUIT", "EXIT", "Q"}, 0, std::nullopt, false, kQuit, Direction::kNorth, nullptr},
+    {{"HELP", "H"}, 0, std::nullopt, false, kHelp, Direction::kNorth, nullptr},
+    {{"INVENTORY", "INV", "ITEMS", "I"}, 0, std::nullopt, false, kInventory, Direction::kNorth, nullptr},
     go("GO NORTH", "NORTH", "N", Direction::kNorth),
     go("GO EAST", "EAST", "E", Direction::kEast),
     go("GO SOUTH", "SOUTH", "S", Direction::kSouth),
@@ -62,24 +64,24 @@ const std::array<CommandBlock, 42> kTestOrder = {{
     message("TALK TO NANCY", 22, t::kTalkToNancy),
     ending("NAMES DORWICK", 22, t::kEndingE),
     ending("WANT SOME SWEET AND SOUR SAUCE", 22, t::kEndingF),
-    take("TAKE BASKET BALL", kBasketBall, 12),
-    take("TAKE FLAG", kFlag, 3),
-    take("TAKE HOT SAUCE", kHotSauce, 17),
-    take("TAKE BRICK", kBrick, 15),
+    take("TAKE BASKET BALL", kBasketBall),
+    take("TAKE FLAG", kFlag),
+    take("TAKE HOT SAUCE", kHotSauce),
+    take("TAKE BRICK", kBrick),
     message("TAKE A SHIT", 18, t::kTakeAShit),
     message("TAKE SHOWER", 17, t::kTakeShower),
     message("JERK OFF ON PILLOW", 21, t::kJerkOffOnPillow),
     message("SMELL SHEETS", 24, t::kSmellSheets),
     message("SHIT ON TABLE", 14, t::kShitOnTable),
     ending("PISS ON OLD MAN", 1, t::kEndingB),
-    {{"USE BRICK"}, 0, kBrick, 1, kEnding, Direction::kNorth, &t::kEndingA},
+    {{"USE BRICK"}, 0, kBrick, true, kEnding, Direction::kNorth, &t::kEndingA},
 }};
 
 bool accepts(const CommandBlock& block, std::string_view command, const GameState& state) {
     const bool phrase = std::any_of(block.phrases.begin(), block.phrases.end(),
                                     [command](std::string_view p) { return !p.empty() && p == command; });
     const bool location = block.location == 0 || state.at(block.location);
-    const bool item = block.item < 0 || state.item_flags[static_cast<std::size_t>(block.item)] == block.item_flag;
+    const bool item = !block.item || state.carried(*block.item) == block.item_carried;
     return phrase && location && item;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -13,12 +14,13 @@ namespace game {
 enum class Action { kQuit, kHelp, kInventory, kMove, kMessage, kTake, kEnding };
 
 // A block accepts the command string when it equals one of the phrases and
-// the condition holds: location 0 means any location, item -1 no item test.
+// the condition holds: location 0 means any location; with an item, the item
+// must be carried or not as item_carried says.
 struct CommandBlock {
     std::array<std::string_view, 4> phrases;
     int location = 0;
-    int item = -1;
-    float item_flag = 0;
+    std::optional<Item> item;
+    bool item_carried = false;
     Action action = Action::kMessage;
     Direction direction = Direction::kNorth;  // for kMove
     const texts::Lines* lines = nullptr;      // for kMessage and kEnding

@@ -3,29 +3,23 @@
 #include <cmath>
 
 #include "game/content/texts.h"
+#include "game/key_waits.h"
+#include "platform/key_codes.h"
+#include "platform/time_of_day.h"
 
 namespace game {
+
+using platform::LineEnd;
+
 namespace {
 
-constexpr long long kMillisecondsPerDay = 86'400'000;
-constexpr int kBackspace = 8;
-constexpr int kEnter = 13;
-
-bool is_typed_character(int code) { return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') || code == ' '; }
+namespace keys = platform::keys;
 
 [[noreturn]] void time_out_ending(platform::TextPlatform& screen) {
     screen.clear_screen();
-    for (const auto line : texts::kTimeOut) screen.print_text(line, true);
+    for (const auto line : texts::kTimeOut) screen.print_text(line, LineEnd::kNewLine);
     screen.present_frame();
     screen.end_program();
-}
-
-void empty_key_queues(platform::TextPlatform& screen) {
-    for (;;) {
-        const int code = screen.read_key_code();
-        screen.read_key();
-        if (code == 0 && screen.read_key().empty()) return;
-    }
 }
 
 // Deadline minus the time of day, in whole milliseconds; a day less when the
@@ -33,11 +27,21 @@ void empty_key_queues(platform::TextPlatform& screen) {
 long long time_left_ms(Game& game) {
     const long long now_ms = std::llround(game.screen.time_of_day(0.001) * 1000);
     long long left = std::llround(game.state.deadline * 1000) - now_ms;
-    if (left > std::llround(static_cast<double>(game.state.time_limit) * 1000)) left -= kMillisecondsPerDay;
+    if (left > kTimeLimitSeconds * 1000LL) left -= platform::kMillisecondsPerDay;
     return left;
 }
 
 }  // namespace
+
+bool is_typed_character(int code) {
+    return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') || code == ' ';
+}
+
+std::string typed_after_key(std::string_view typed, int code) {
+    if (code == keys::kBackspace) return platform::left_part(typed, static_cast<int>(typed.size()) - 1);
+    if (is_typed_character(code)) return platform::upper_case(std::string(typed) + static_cast<char>(code));
+    return std::string(typed);
+}
 
 std::string countdown_text(long long left_ms) {
     const auto minutes = static_cast<float>(left_ms / 60'000);
@@ -55,25 +59,22 @@ std::string timed_command_input(Game& game) {
     const int start_column = screen.cursor_column();
     const int start_row = screen.cursor_row();
     screen.copy_page(0, 1);
-    empty_key_queues(screen);
+    empty_both_key_queues(screen);
 
     std::string typed;
     for (;;) {
         screen.limit_rate(30);
         screen.copy_page(1, 0);
         screen.locate_cursor(start_row, start_column);
-        screen.print_text(typed, true);
+        screen.print_text(typed, LineEnd::kNewLine);
         const int code = screen.read_key_code();
-        if (code == kBackspace)
-            typed = platform::left_part(typed, static_cast<int>(typed.size()) - 1);
-        else if (is_typed_character(code))
-            typed = platform::upper_case(typed + screen.char_of_code(code));
+        typed = typed_after_key(typed, code);
         const long long left_ms = time_left_ms(game);
         screen.locate_cursor(2, 32);
-        screen.print_text(countdown_text(left_ms), true);
+        screen.print_text(countdown_text(left_ms), LineEnd::kNewLine);
         if (left_ms <= 0) time_out_ending(screen);
         screen.present_frame();
-        if (code == kEnter) break;
+        if (code == keys::kEnter) break;
     }
     screen.auto_display_on();
     return typed;

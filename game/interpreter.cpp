@@ -8,14 +8,16 @@
 
 namespace game {
 
+using platform::LineEnd;
+
 void run_command(Game& game) {
     auto& screen = game.screen;
-    screen.print_text("> ", false);
+    screen.print_text("> ", LineEnd::kNone);
     const std::string typed = timed_command_input(game);
-    game.command = platform::trim_left(platform::trim_right(platform::upper_case(typed)));
+    const std::string command = platform::trim_left(platform::trim_right(platform::upper_case(typed)));
 
     for (const CommandBlock& block : kTestOrder) {
-        if (!accepts(block, game.command, game.state)) continue;
+        if (!accepts(block, command, game.state)) continue;
         switch (block.action) {
             case Action::kQuit:
                 screen.end_program();
@@ -33,7 +35,7 @@ void run_command(Game& game) {
                 show_message_screen(screen, *block.lines);
                 break;
             case Action::kTake:
-                take_item(game, static_cast<Item>(block.item));
+                take_item(game, *block.item);
                 break;
             case Action::kEnding:
                 screen.clear_screen();

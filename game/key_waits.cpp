@@ -12,4 +12,14 @@ void wait_for_one_key(platform::TextPlatform& screen) {
     }
 }
 
+void empty_both_key_queues(platform::TextPlatform& screen) {
+    for (;;) {
+        const int code = screen.read_key_code();
+        screen.read_key();
+        // Read even when a code was taken: each repetition drops up to two keys.
+        const bool buffer_was_empty = screen.read_key().empty();
+        if (code == 0 && buffer_was_empty) return;
+    }
+}
+
 }  // namespace game

@@ -6,6 +6,9 @@
 #include "game/items.h"
 
 namespace game {
+
+using platform::LineEnd;
+
 namespace {
 
 constexpr int kFrameWidth = 72;
@@ -19,13 +22,13 @@ std::string framed(std::string_view text) {
 void describe_location(Game& game, int k) {
     auto& screen = game.screen;
     const std::string rule(kFrameWidth, '_');
-    screen.print_text(rule, true);
-    for (const auto text : texts::kLocationFramed[static_cast<std::size_t>(k)])
-        screen.print_text(text.empty() ? std::string{} : framed(text), true);
-    screen.print_text(rule, true);
+    screen.print_text(rule, LineEnd::kNewLine);
+    for (const auto text : texts::kLocationFramed[k])
+        screen.print_text(text.empty() ? std::string{} : framed(text), LineEnd::kNewLine);
+    screen.print_text(rule, LineEnd::kNewLine);
     for (int item = 0; item < kItemCount; ++item)
-        if (kItems[item].location == k && game.state.item_flags[item] == 0)
-            screen.print_text(kItems[item].item_line, true);
+        if (kItemLocations[item] == k && !game.state.item_flags[item])
+            screen.print_text(texts::kItemLines[item].lying, LineEnd::kNewLine);
 }
 
 }  // namespace game

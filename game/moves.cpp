@@ -42,7 +42,7 @@ std::span<const Move> moves_of(Direction direction) {
 bool move(GameState& state, Direction direction) {
     for (const Move& m : moves_of(direction)) {
         if (state.at(m.from)) {
-            state.location = static_cast<float>(m.to);
+            state.location = m.to;
             return true;
         }
     }

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string>
-#include <string_view>
 
 #include "platform/text_platform.h"
 
@@ -11,26 +9,24 @@ namespace game {
 // The four items, in the fixed order of the item flags and the inventory.
 enum Item { kBasketBall, kFlag, kHotSauce, kBrick, kItemCount };
 
-// The values the game keeps for the whole run. Numbers are single precision,
-// as the game has always held them, and are only compared for equality.
-struct GameState {
-    float location = 0;
-    std::array<float, kItemCount> item_flags{};
-    float time_limit_minutes = 0;
-    float time_limit_seconds = 0;
-    float time_limit = 0;
-    double deadline = 0;
-    std::array<std::string_view, 26> exit_texts{};  // by location 1 to 25
+// The time the player has once the introduction is over: a second short of an hour.
+inline constexpr int kTimeLimitSeconds = 59 * 60 + 59;
 
-    bool carried(Item item) const { return item_flags[item] == 1; }
-    bool at(int place) const { return location == static_cast<float>(place); }
+// What changes in a game: where the hero stands, what he carries, and when
+// his time runs out.
+struct GameState {
+    int location = 0;                              // 1 to 25
+    std::array<bool, kItemCount> item_flags{};     // carried, from its TAKE on
+    double deadline = 0;                           // seconds since midnight; 86,400 or more past midnight
+
+    bool carried(Item item) const { return item_flags[item]; }
+    bool at(int place) const { return location == place; }
 };
 
-// Everything a turn works with: the screen, the state and the command string.
+// Everything a turn works with: the screen and the state.
 struct Game {
     platform::TextPlatform& screen;
     GameState state;
-    std::string command;
 };
 
 }  // namespace game

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/time_of_day.h"
+
 namespace platform {
 namespace {
 
-constexpr std::int64_t kMillisecondsPerDay = 86'400'000;
+// The number of the error that an operation given a value outside its range raises.
+constexpr int kIllegalFunctionCall = 5;
 constexpr std::int64_t kLateLimitUs = 32'000;
 constexpr std::int64_t kPollUs = 9'000;
 constexpr std::int64_t kEndPromptPollUs = 100'000;
@@ -21,15 +24,15 @@ void TextPlatform::hold_while_paused() {
     while (paused()) host_.sleep_us(kPollUs);
 }
 
-void TextPlatform::raise_error(int number, std::source_location where) {
-    const std::string caption = "Unhandled Error #" + std::to_string(number);
+void TextPlatform::illegal_function_call(std::source_location where) {
+    const std::string caption = "Unhandled Error #" + std::to_string(kIllegalFunctionCall);
     const std::string text = "Line:" + std::to_string(where.line()) + "\nIllegal function call\nContinue?";
     if (!host_.ask_yes_no(caption, text)) host_.end(0);
 }
 
 void TextPlatform::set_screen_mode(int mode, std::source_location where) {
     hold_while_paused();
-    if (mode != 12) return raise_error(5, where);
+    if (mode != kScreenMode640x480) return illegal_function_call(where);
     foreground_ = 15;
     background_ = 0;
     view_top_ = 1;
@@ -42,7 +45,7 @@ void TextPlatform::set_screen_mode(int mode, std::source_location where) {
 
 void TextPlatform::set_colors(int foreground, int background, std::source_location where) {
     hold_while_paused();
-    if (foreground < 0 || foreground > 15 || background < 0 || background > 15) return raise_error(5, where);
+    if (foreground < 0 || foreground > 15 || background < 0 || background > 15) return illegal_function_call(where);
     foreground_ = static_cast<std::uint8_t>(foreground);
     background_ = static_cast<std::uint8_t>(background);
 }
@@ -65,7 +68,8 @@ void TextPlatform::new_line() {
     page0_.fill_row(view_bottom_, blank());
 }
 
-void TextPlatform::print_text(std::string_view text, bool end_of_line) {
+void TextPlatform::print_text(std::string_view text, LineEnd line_end) {
+    const bool end_of_line = line_end == LineEnd::kNewLine;
     hold_while_paused();
     if (held_) {
         if (!text.empty()) {
@@ -95,7 +99,7 @@ void TextPlatform::print_text(std::string_view text, bool end_of_line) {
 
 void TextPlatform::locate_cursor(int row, int column, std::source_location where) {
     hold_while_paused();
-    if (row < 1 || row > kRows || column < 1 || column > kColumns) return raise_error(5, where);
+    if (row < 1 || row > kRows || column < 1 || column > kColumns) return illegal_function_call(where);
     row_ = row;
     column_ = column;
     held_ = false;
@@ -113,7 +117,7 @@ int TextPlatform::cursor_column() {
 
 void TextPlatform::copy_page(int from, int to, std::source_location where) {
     hold_while_paused();
-    if (from < 0 || from > 1 || to < 0 || to > 1) return raise_error(5, where);
+    if (from < 0 || from > 1 || to < 0 || to > 1) return illegal_function_call(where);
     if (from == to) return;
     (to == 0 ? page0_ : page1_).copy_from(from == 0 ? page0_ : page1_);
 }
@@ -147,7 +151,7 @@ void TextPlatform::display_tick() {
 
 void TextPlatform::limit_rate(int n, std::source_location where) {
     hold_while_paused();
-    if (n <= 0) return raise_error(5, where);
+    if (n <= 0) return illegal_function_call(where);
     const double period = 1e6 / n;
     const auto now = static_cast<double>(host_.clock_us());
     if (!rate_started_) {
@@ -185,12 +189,11 @@ void TextPlatform::wait_for_key() {
 double TextPlatform::time_of_day(double accuracy, std::source_location where) {
     hold_while_paused();
     if (accuracy <= 0) {
-        raise_error(5, where);
+        illegal_function_call(where);
         return 0;
     }
     const std::int64_t elapsed_ms = (host_.clock_us() - start_clock_us_) / 1000;
-    const std::int64_t ms = ((start_time_of_day_ms_ + elapsed_ms) % kMillisecondsPerDay + kMillisecondsPerDay) %
-                            kMillisecondsPerDay;
+    const std::int64_t ms = wrapped_to_day(start_time_of_day_ms_ + elapsed_ms);
     return std::nearbyint(static_cast<double>(ms) / 1000.0 / accuracy) * accuracy;
 }
 
@@ -201,7 +204,7 @@ void TextPlatform::end_program() {
     row_ = kRows;
     column_ = 1;
     held_ = false;
-    print_text("Press any key to continue", false);
+    print_text("Press any key to continue", LineEnd::kNone);
     while (!keyboard_.take_key().empty()) {
     }
     auto_display_on();
@@ -212,7 +215,7 @@ void TextPlatform::end_program() {
 std::string TextPlatform::char_of_code(int n, std::source_location where) {
     hold_while_paused();
     if (n < 0 || n > 255) {
-        raise_error(5, where);
+        illegal_function_call(where);
         return {};
     }
     return std::string(1, static_cast<char>(n));

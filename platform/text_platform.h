@@ -14,6 +14,13 @@
 
 namespace platform {
 
+// The one screen mode: a page of 640 x 480 pixels in 16 colours, read as 80 x 30 text cells.
+inline constexpr int kScreenMode640x480 = 12;
+
+// What print_text does after the text: nothing, so that the next text follows
+// on the same row, or end the line, so that the cursor goes to the next row.
+enum class LineEnd { kNone, kNewLine };
+
 // The text-screen services the game calls. Every operation runs on the game
 // thread; the front end feeds keyboard() and calls display_tick() from its
 // own threads. Operations that can fail take the caller's source line, which
@@ -25,7 +32,7 @@ public:
     void set_screen_mode(int mode, std::source_location where = std::source_location::current());
     void set_colors(int foreground, int background, std::source_location where = std::source_location::current());
     void clear_screen();
-    void print_text(std::string_view text, bool end_of_line);
+    void print_text(std::string_view text, LineEnd line_end);
     void locate_cursor(int row, int column, std::source_location where = std::source_location::current());
     int cursor_row();
     int cursor_column();
@@ -64,7 +71,8 @@ public:
 
 private:
     void hold_while_paused();
-    void raise_error(int number, std::source_location where);
+    // Asks whether to go on; ends the program on No.
+    void illegal_function_call(std::source_location where);
     void new_line();
     Cell blank() const { return Cell{' ', foreground_, background_}; }
 

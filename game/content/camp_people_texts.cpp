@@ -18,7 +18,7 @@ constexpr std::string_view kTalkToFrankLines[] = {
 };
 
 constexpr std::string_view kExamineBobLines[] = {
-    "You eye him up. His shirt is stained with sweat and old coffee,",
+    "You look him over. His shirt is soiled by sweat and old coffee,",
     "and he smells of cheap beer. His name tag reads BOB, written in a",
     "very shaky hand.",
     "",

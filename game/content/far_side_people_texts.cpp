@@ -9,7 +9,7 @@ namespace {
 constexpr std::string_view kExamineHomelessManLines[] = {
     "He smells like he has not bathed in years. He wears a brown jacket",
     "over a stained T-shirt of some rock band, a band that nobody liked",
-    "since they put out their first song.",
+    "from the first song it ever put out.",
     "",
     "TALK TO HOMELESS MAN",
 };
@@ -42,14 +42,14 @@ constexpr std::string_view kWhoIsTheFatherLines[] = {
 
 constexpr std::string_view kThatSucksWannaPorkLines[] = {
     "Stacy shrugs, and so the two of you end up spending the night together.",
-    "The kid was never going to be yours anyway, after all.",
+    "You tell yourself the kid was never going to be yours.",
     "",
     "30 Dorwick Points",
 };
 
 constexpr std::string_view kExamineNancyLines[] = {
     "She looks like she walked straight off the set of one of those movies you",
-    "would never admit to having seen, the kind that people label X-rated adult",
+    "would never admit to having seen, the kind sold in plain wrappers as adult",
     "films.",
 };
 

@@ -1,7 +1,16 @@
 #include "game/content/texts.h"
 
-// What the hero sees when he examines an item that he carries.
+// The lines of the four items, and what the hero sees when he examines an
+// item that he carries.
 namespace game::texts {
+
+constexpr std::array<ItemLines, 4> kItemLines = {{
+    {"An old worn out BASKET BALL is by the net.", "You take the Basket Ball.", "A ticket for this little circus."},
+    {"You see the lame FLAG laying on the ground.", "Yuu take the Flag.", "A bag of over salted porcorn."},
+    {"You see a bottle of HOT SAUCE by the sink.", "You have taken the Hot Sauce.",
+     "A plastic disc with a eye painted on it."},
+    {"You see a BRICK this can fun.", "You have taken the Brick.", "A blood stained plastic knife."},
+}};
 
 namespace {
 

@@ -137,14 +137,14 @@ constexpr std::string_view kLocation23Lines[] = {
 };
 
 constexpr std::string_view kLocation24Lines[] = {
-    "Laughter outside freezes you with fear. You had better hurry up and",
-    "finish before someone catches you.",
+    "Laughter outside freezes you with fear. Whatever you mean to do here,",
+    "you had better hurry, before someone catches you.",
     "",
     "SMELL SHEETS",
 };
 
 constexpr std::string_view kLocation25Lines[] = {
-    "Another empty room, just as you could have expected.",
+    "Another empty room, just as you might have expected.",
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-// The game's narrative texts and the screens built from them. Every line is
+// Every text the player reads, and the screens built from them. Each line is
 // stored exactly as it is printed (padding included where a line is padded);
 // the length test in tests/content holds each one to its required length.
 namespace game::texts {
@@ -23,6 +23,17 @@ extern const std::string_view kCreditRow8;
 extern const std::string_view kCreditRow9;
 extern const std::string_view kCreditRow11;
 
+// The turn screen's title (row 6, columns 30 to 49) and its help hint (row 17).
+extern const std::string_view kGameTitle;
+extern const std::string_view kHelpHint;
+
+// The help screen, every line as printed: rows 3 to 11 have their hyphen in
+// column 30.
+extern const Lines kHelpScreen;
+// The inventory screen's heading, and the last line of the help and inventory screens.
+extern const std::string_view kInventoryHeading;
+extern const std::string_view kPressAnyKey;
+
 // The time-out ending: 72 characters, 60 beginning "Dorwick,", empty, 29.
 extern const Lines kTimeOut;
 
@@ -31,6 +42,21 @@ extern const Lines kTimeOut;
 // an empty line and the person or hint line. The frame and padding are added
 // when printed.
 extern const std::array<Lines, 26> kLocationFramed;
+
+// What the compass searches for the direction words, by location 1 to 25
+// (index 0 is unused): the words name exactly the directions with a move.
+extern const std::array<std::string_view, 26> kExitTexts;
+
+// The lines of each item, in the order of the item flags (basket ball, flag,
+// hot sauce, brick), all printed unpadded: the item line under its location's
+// description while it lies there, the confirmation of its TAKE, and its line
+// on the inventory screen.
+struct ItemLines {
+    std::string_view lying;
+    std::string_view taken;
+    std::string_view inventory;
+};
+extern const std::array<ItemLines, 4> kItemLines;
 
 // Examination screens of the carried items.
 extern const Lines kExamineBasketBall;

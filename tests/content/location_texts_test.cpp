@@ -10,6 +10,7 @@
 
 namespace {
 
+using game::texts::kExitTexts;
 using game::texts::kLocationFramed;
 using game::texts::Lines;
 
@@ -74,6 +75,28 @@ bool has_capitalised_word(std::string_view line) {
         }
     }
     return false;
+}
+
+// The compass searches an exit text for the four direction words; anything
+// else in it could only make a search find a word that is not meant.
+TEST(LocationTexts, ExitTextsHoldOnlyDirectionWords) {
+    EXPECT_TRUE(kExitTexts[0].empty());
+    for (std::size_t location = 1; location < kExitTexts.size(); ++location) {
+        std::string text(kExitTexts[location]);
+        std::replace(text.begin(), text.end(), ',', ' ');
+        int directions = 0;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = std::min(text.find(' ', at), text.size());
+            const std::string word = text.substr(at, end - at);
+            if (!word.empty()) {
+                const bool direction = word == "NORTH" || word == "SOUTH" || word == "EAST" || word == "WEST";
+                EXPECT_TRUE(direction || word == "OR") << "location " << location << ": " << word;
+                directions += direction;
+            }
+            at = end + 1;
+        }
+        EXPECT_GE(directions, 1) << "location " << location;
+    }
 }
 
 TEST(LocationTexts, EachLocationHasItsRows) {

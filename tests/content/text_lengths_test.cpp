@@ -34,12 +34,39 @@ struct Screen {
     std::vector<Row> rows;
 };
 
+// One of the three lines of every item, in the order of the items.
+std::vector<std::string_view> item_lines(std::string_view ItemLines::*part) {
+    std::vector<std::string_view> lines;
+    for (const ItemLines& item : kItemLines) lines.push_back(item.*part);
+    return lines;
+}
+
 const std::vector<Screen>& screens() {
+    static const std::vector<std::string_view> lying = item_lines(&ItemLines::lying);
+    static const std::vector<std::string_view> taken = item_lines(&ItemLines::taken);
+    static const std::vector<std::string_view> inventory = item_lines(&ItemLines::inventory);
     static const std::vector<Screen> table = {
         {"story", Lines{kStory}, {len(63), len(64), len(65), len(51)}},
         {"welcome", Lines{&kWelcome, 1}, {len(34)}},
         {"credit row 11", Lines{&kCreditRow11, 1}, {len(18)}},
         {"time-out", kTimeOut, {len(72), len(60), kEmpty, len(29)}},
+
+        {"title", Lines{&kGameTitle, 1}, {is("DORWICK VUZA TO VEVU")}},
+        {"help hint", Lines{&kHelpHint, 1}, {is("If you are stuck just type HELP.")}},
+        {"help screen", kHelpScreen,
+         {len(60), kEmpty, len(60), len(48), len(44), len(53), len(46), len(52), len(50), len(47), len(39), kEmpty,
+          is("PRESS ANY KEY...")}},
+        {"inventory heading", Lines{&kInventoryHeading, 1}, {is("INVENTORY...")}},
+        {"inventory end", Lines{&kPressAnyKey, 1}, {is("PRESS ANY KEY...")}},
+        {"item lines", lying,
+         {is("An old worn out BASKET BALL is by the net."), is("You see the lame FLAG laying on the ground."),
+          is("You see a bottle of HOT SAUCE by the sink."), is("You see a BRICK this can fun.")}},
+        {"confirmations", taken,
+         {is("You take the Basket Ball."), is("Yuu take the Flag."), is("You have taken the Hot Sauce."),
+          is("You have taken the Brick.")}},
+        {"inventory lines", inventory,
+         {is("A ticket for this little circus."), is("A bag of over salted porcorn."),
+          is("A plastic disc with a eye painted on it."), is("A blood stained plastic knife.")}},
 
         {"EXAMINE BASKET BALL", kExamineBasketBall, {len(45)}},
         {"EXAMINE FLAG", kExamineFlag, {len(63), len(27)}},
@@ -131,6 +158,12 @@ TEST(TextLengths, EveryLineIsPrintableAscii) {
         for (char c : line) {
             EXPECT_TRUE(c >= 32 && c <= 126) << "code " << static_cast<int>(c) << " in: " << line;
         }
+    }
+}
+
+TEST(TextLengths, HelpRowsPutTheirHyphenInColumnThirty) {
+    for (std::size_t row = 3; row <= 11; ++row) {
+        EXPECT_EQ(kHelpScreen[row - 1].find(" - "), 28u) << kHelpScreen[row - 1];
     }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/moves.h"
+#include "game/turn_screen.h"
+#include "game_fixture.h"
 
 namespace {
 
@@ -25,14 +27,34 @@ TEST(Moves, EveryDirectionFromEveryLocationTakesOneStepAtMost) {
     for (int from = 1; from <= 25; ++from) {
         for (int d = 0; d < 4; ++d) {
             game::GameState state;
-            state.location = static_cast<float>(from);
+            state.location = from;
             const bool moved = game::move(state, kDirections[d]);
             const int expected = kGrid[from][d];
             EXPECT_EQ(moved, expected != 0) << "from " << from << " direction " << d;
-            EXPECT_EQ(state.location, static_cast<float>(expected != 0 ? expected : from))
+            EXPECT_EQ(state.location, expected != 0 ? expected : from)
                 << "from " << from << " direction " << d;
             moves += moved;
         }
     }
     EXPECT_EQ(moves, 56);
+}
+
+// The compass reads its letters from the exit texts, the moves from the move
+// table: the two must agree at every location.
+TEST(Moves, CompassShowsExactlyTheDirectionsWithAMove) {
+    for (int location = 1; location <= 25; ++location) {
+        GameFixture f;
+        f.game.state.location = location;
+        game::draw_turn_screen(f.game);
+        const auto letter_at = [&](int row, std::size_t column) {
+            const std::string text = f.row(row);
+            return column <= text.size() ? text[column - 1] : ' ';
+        };
+        const char shown[] = {letter_at(13, 39), letter_at(14, 41), letter_at(15, 39), letter_at(14, 37)};
+        for (int d = 0; d < 4; ++d) {
+            game::GameState state = f.game.state;
+            const bool moves = game::move(state, kDirections[d]);
+            EXPECT_EQ(shown[d], moves ? "NESW"[d] : ' ') << "location " << location << " direction " << "NESW"[d];
+        }
+    }
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/turn.h"
+#include "game/turn_screen.h"
 #include "game_fixture.h"
 
 namespace {
@@ -31,7 +31,7 @@ std::string expected_middle_row(bool west, bool east) {
 TEST(TurnScreen, CompassAndPromptRowOfEveryLocation) {
     for (const Layout& layout : kLayouts) {
         GameFixture f;
-        f.game.state.location = static_cast<float>(layout.location);
+        f.game.state.location = layout.location;
         game::draw_turn_screen(f.game);
         const std::string letters = layout.letters;
         const auto has = [&](char c) { return letters.find(c) != std::string::npos; };
@@ -71,11 +71,11 @@ TEST(TurnScreen, ItemLinesShowUntilTheItemIsTaken) {
     };
     for (const auto& c : cases) {
         GameFixture f;
-        f.game.state.location = static_cast<float>(c.location);
+        f.game.state.location = c.location;
         game::draw_turn_screen(f.game);
         const int prompt_row = f.platform.cursor_row();
         EXPECT_EQ(f.row(prompt_row - 1), c.line);
-        f.game.state.item_flags[c.item] = 1;
+        f.game.state.item_flags[c.item] = true;
         game::draw_turn_screen(f.game);
         EXPECT_EQ(f.platform.cursor_row(), prompt_row - 1) << "location " << c.location;
         EXPECT_EQ(f.row(prompt_row - 2), std::string(72, '_'));

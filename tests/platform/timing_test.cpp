@@ -42,19 +42,19 @@ TEST(LimitRate, PacesCallsAndResetsWhenLate) {
 TEST(PresentFrame, FirstCallHandsOverFromAutomaticDisplay) {
     PlatformFixture f;
     auto& p = f.platform;
-    p.print_text("first", false);
+    p.print_text("first", platform::LineEnd::kNone);
     const auto frames = f.host.frames_shown();
     p.present_frame();
     EXPECT_FALSE(p.auto_display());
     EXPECT_EQ(f.host.frames_shown(), frames + 1);
     EXPECT_EQ(headless::rows_of(f.host.last_frame())[0], "first");
-    p.print_text(" second", false);
+    p.print_text(" second", platform::LineEnd::kNone);
     f.host.sleep_us(200'000);
     EXPECT_EQ(headless::rows_of(f.host.last_frame())[0], "first") << "automatic display is off";
     p.present_frame();
     EXPECT_EQ(headless::rows_of(f.host.last_frame())[0], "first second");
     p.auto_display_on();
-    p.print_text("!", false);
+    p.print_text("!", platform::LineEnd::kNone);
     f.host.sleep_us(40'000);
     EXPECT_EQ(headless::rows_of(f.host.last_frame())[0], "first second!");
 }
@@ -65,8 +65,8 @@ TEST(Waits, WaitForKeyTakesNothingAndEndProgramWantsANewKey) {
     const int before_end = script.checkpoint();
     script.stroke('y');
     const auto result = headless::run_headless(script, [](platform::TextPlatform& p) {
-        p.set_screen_mode(12);
-        p.print_text("hello", true);
+        p.set_screen_mode(platform::kScreenMode640x480);
+        p.print_text("hello", platform::LineEnd::kNewLine);
         p.wait_for_key();
         EXPECT_EQ(p.read_key(), "x") << "wait_for_key leaves the key in the buffer";
         p.end_program();
@@ -81,7 +81,7 @@ TEST(Waits, KeysTypedBeforeEndProgramAreDiscarded) {
     KeyScript script;
     script.stroke('a').stroke('b').wait_seconds(2);
     const auto result = headless::run_headless(script, [](platform::TextPlatform& p) {
-        p.set_screen_mode(12);
+        p.set_screen_mode(platform::kScreenMode640x480);
         p.limit_rate(1);
         p.limit_rate(1);
         p.end_program();
@@ -93,9 +93,9 @@ TEST(Pause, HoldsTheGameAtItsNextCall) {
     KeyScript script;
     script.wait_seconds(0.5).pause().wait_seconds(10).resume().wait_seconds(1);
     const auto result = headless::run_headless(script, [](platform::TextPlatform& p) {
-        p.set_screen_mode(12);
+        p.set_screen_mode(platform::kScreenMode640x480);
         while (p.time_of_day(0.001) < 2.0) p.limit_rate(30);
-        p.print_text("done", true);
+        p.print_text("done", platform::LineEnd::kNewLine);
         const double t = p.time_of_day(0.001);
         EXPECT_GE(t, 10.5);
         EXPECT_LT(t, 10.6);
@@ -111,7 +111,7 @@ TEST(VirtualClock, LongWaitForAKeyCostsFewPollsWithCodesInTheRing) {
     script.stroke('g').wait_seconds(3600).stroke('o');
     std::int64_t polls = 0;
     const auto result = headless::run_headless(script, [&](platform::TextPlatform& p) {
-        p.set_screen_mode(12);
+        p.set_screen_mode(platform::kScreenMode640x480);
         while (p.read_key().empty()) ++polls;
         EXPECT_EQ(p.read_key_code(), 'g') << "the ring still holds the first key";
         while (p.read_key().empty()) ++polls;

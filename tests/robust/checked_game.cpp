@@ -45,7 +45,7 @@ Played play_checked(const headless::KeyScript& script, const PlayOptions& option
     headless::VirtualScreen screen(options.start_time_of_day_ms, with_checks(script), options.linger_us);
     headless::VirtualHost& host = screen.host;
     platform::TextPlatform& platform = screen.platform;
-    game::Game game{platform, {}, {}};
+    game::Game game{platform, {}};
     InvariantChecker checker;
     Played played;
 

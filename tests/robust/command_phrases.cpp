@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/command_blocks.h"
+#include "game/command_input.h"
 #include "platform/strings.h"
 
 namespace robust {
@@ -25,8 +26,6 @@ CommandPhrases sort_phrases() {
 
 }  // namespace
 
-bool is_typed(int code) { return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') || code == ' '; }
-
 const CommandPhrases& command_phrases() {
     static const CommandPhrases phrases = sort_phrases();
     return phrases;
@@ -34,13 +33,8 @@ const CommandPhrases& command_phrases() {
 
 std::string typed_text(std::span<const int> codes) {
     std::string text;
-    for (const int code : codes) {
-        if (code == 8 && !text.empty())
-            text.pop_back();
-        else if (is_typed(code))
-            text += static_cast<char>(code);
-    }
-    return platform::upper_case(text);
+    for (const int code : codes) text = game::typed_after_key(text, code);
+    return text;
 }
 
 bool tail_could_end_game(std::span<const int> codes) {

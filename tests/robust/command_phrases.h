@@ -18,11 +18,7 @@ struct CommandPhrases {
 
 const CommandPhrases& command_phrases();
 
-// Whether the command input adds this key code to the typed text.
-bool is_typed(int code);
-
-// The text the command input builds from these key codes: letters and spaces
-// are kept in upper case, Backspace takes one back, all else is ignored.
+// The text the command input builds from these key codes.
 std::string typed_text(std::span<const int> codes);
 
 // Whether some tail of these codes, typed and then ended by Enter, would be a

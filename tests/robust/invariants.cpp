@@ -1,19 +1,13 @@
 #include "invariants.h"
 
-#include <cmath>
-
 namespace robust {
 
 std::optional<std::string> InvariantChecker::check(const game::GameState& state,
                                                    const platform::TextPlatform::Cursor& cursor) {
-    const float location = state.location;
-    if (!(location >= 1 && location <= 25 && std::floor(location) == location))
-        return "location number " + std::to_string(location);
+    if (state.location < 1 || state.location > 25) return "location number " + std::to_string(state.location);
     for (std::size_t item = 0; item < flags_.size(); ++item) {
-        const float flag = state.item_flags[item];
-        if (flag != 0 && flag != 1) return "item flag " + std::to_string(item) + " is " + std::to_string(flag);
-        if (flag < flags_[item]) return "item flag " + std::to_string(item) + " went back to 0";
-        flags_[item] = flag;
+        if (flags_[item] && !state.item_flags[item]) return "item " + std::to_string(item) + " is no longer carried";
+        flags_[item] = state.item_flags[item];
     }
     if (cursor.row < 1 || cursor.row > platform::kRows || cursor.column < 1 || cursor.column > platform::kColumns)
         return "cursor at row " + std::to_string(cursor.row) + ", column " + std::to_string(cursor.column);

@@ -10,7 +10,7 @@
 namespace robust {
 
 // What must hold of a game at every moment, however it is played: the hero
-// stands at a whole location 1 to 25, an item once taken stays taken, and
+// stands at a location 1 to 25, an item once taken stays taken, and
 // the cursor stays on the screen.
 class InvariantChecker {
 public:
@@ -18,7 +18,7 @@ public:
     std::optional<std::string> check(const game::GameState& state, const platform::TextPlatform::Cursor& cursor);
 
 private:
-    std::array<float, game::kItemCount> flags_{};
+    std::array<bool, game::kItemCount> flags_{};
 };
 
 // A screen between turns holds only the printable characters the game prints.

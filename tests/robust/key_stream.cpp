@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "command_phrases.h"
+#include "game/command_input.h"
 #include "key_piece.h"
 #include "platform/key_codes.h"
+#include "platform/time_of_day.h"
 
 namespace robust {
 namespace {
@@ -24,7 +26,6 @@ constexpr int kMostFloodPresses = 12'288;
 // limit they are left out.
 constexpr int kMostTypedPresses = 2'048;
 constexpr std::int64_t kRepeatGapUs = 33'000;
-constexpr std::int64_t kMillisecondsPerDay = 86'400'000;
 
 constexpr int kNamedKeys[] = {
     ' ',           keys::kEnter,  keys::kBackspace, keys::kEscape, keys::kTab, keys::kShift, keys::kControl,
@@ -117,7 +118,7 @@ void Decoder::wait(std::int64_t duration) {
 }
 
 bool Decoder::may_press(int code) {
-    if (!is_typed(code)) return true;
+    if (!game::is_typed_character(code)) return true;
     if (typed_presses_left_ == 0) return false;
     --typed_presses_left_;
     return true;
@@ -200,7 +201,7 @@ void Decoder::operation(Op op) {
             break;
         case Op::kStartTime: {
             const int seconds_before_midnight = 1 + (in_.next() << 8 | in_.next());
-            out_.start_time_of_day_ms = kMillisecondsPerDay - 1000LL * seconds_before_midnight;
+            out_.start_time_of_day_ms = platform::kMillisecondsPerDay - 1000LL * seconds_before_midnight;
             break;
         }
         case Op::kTimeLeft:
@@ -224,7 +225,7 @@ PlayOptions StreamedPlay::options() const {
     options.start_time_of_day_ms = start_time_of_day_ms;
     if (seconds_left)
         options.after_start_up = [left = *seconds_left](game::GameState& state) {
-            state.deadline -= static_cast<double>(state.time_limit) - left;
+            state.deadline -= game::kTimeLimitSeconds - left;
         };
     return options;
 }

@@ -33,8 +33,8 @@ const Final kFinals[] = {
 robust::PlayOptions at_place_of(const Final& final) {
     robust::PlayOptions options;
     options.after_start_up = [final](game::GameState& state) {
-        state.location = static_cast<float>(final.location);
-        if (final.brick) state.item_flags[game::kBrick] = 1;
+        state.location = final.location;
+        if (final.brick) state.item_flags[game::kBrick] = true;
     };
     return options;
 }

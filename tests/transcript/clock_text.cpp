@@ -30,7 +30,7 @@ std::optional<std::int64_t> parse_time_of_day_ms(std::string_view text) {
 }
 
 std::string format_time_of_day(std::int64_t ms) {
-    ms = (ms % kMillisecondsPerDay + kMillisecondsPerDay) % kMillisecondsPerDay;
+    ms = platform::wrapped_to_day(ms);
     char text[16];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", static_cast<int>(ms / 3'600'000),
                   static_cast<int>(ms / 60'000 % 60), static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000));

@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/time_of_day.h"
+
 namespace transcript {
 
-inline constexpr std::int64_t kMillisecondsPerDay = 86'400'000;
+using platform::kMillisecondsPerDay;
 
 // "250ms", "5s", "1.5s", "2m", "59m59s", "1h": parts of hours, minutes,
 // seconds and milliseconds in that order, each at most once.

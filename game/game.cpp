@@ -1,7 +1,8 @@
 #include "game/game.h"
+
 #include "game/interpreter.h"
 #include "game/start_up.h"
-#include "game/turn.h"
+#include "game/turn_screen.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ void play_turn(Game& game) {
 }
 
 void run(platform::TextPlatform& platform) {
-    Game game{platform, {}, {}};
+    Game game{platform, {}};
     start_up(game);
     for (;;) play_turn(game);
 }

@@ -1,13 +1,10 @@
-#pragma once
+#include "game/content/texts.h"
 
-#include <array>
-#include <string_view>
+// Only the direction words of an exit text matter: the compass searches them,
+// and an exit text is never printed.
+namespace game::texts {
 
-namespace game {
-
-// What the compass searches for the direction words, by location 1 to 25.
-// Only the words matter: an exit text is never printed.
-inline constexpr std::array<std::string_view, 26> kExitTexts = {
+constexpr std::array<std::string_view, 26> kExitTexts = {
     "",
     "EAST",
     "NORTH OR WEST",
@@ -36,4 +33,4 @@ inline constexpr std::array<std::string_view, 26> kExitTexts = {
     "EAST OR SOUTH",
 };
 
-}  // namespace game
+}  // namespace game::texts
