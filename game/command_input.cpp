@@ -37,9 +37,9 @@ bool is_typed_character(int code) {
     return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') || code == ' ';
 }
 
-std::string typed_after_key(std::string_view typed, int code) {
+std::string typed_after_key(platform::TextPlatform& screen, std::string_view typed, int code) {
     if (code == keys::kBackspace) return platform::left_part(typed, static_cast<int>(typed.size()) - 1);
-    if (is_typed_character(code)) return platform::upper_case(std::string(typed) + static_cast<char>(code));
+    if (is_typed_character(code)) return platform::upper_case(std::string(typed) + screen.char_of_code(code));
     return std::string(typed);
 }
 
@@ -68,7 +68,7 @@ std::string timed_command_input(Game& game) {
         screen.locate_cursor(start_row, start_column);
         screen.print_text(typed, LineEnd::kNewLine);
         const int code = screen.read_key_code();
-        typed = typed_after_key(typed, code);
+        typed = typed_after_key(screen, typed, code);
         const long long left_ms = time_left_ms(game);
         screen.locate_cursor(2, 32);
         screen.print_text(countdown_text(left_ms), LineEnd::kNewLine);

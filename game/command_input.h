@@ -19,7 +19,7 @@ bool is_typed_character(int code);
 // The typed text after one key code: Backspace takes back the last character,
 // a typed character is added and the text upper-cased, and any other code
 // (Enter, digits, function keys, releases, 0) leaves it as it is.
-std::string typed_after_key(std::string_view typed, int code);
+std::string typed_after_key(platform::TextPlatform& screen, std::string_view typed, int code);
 
 // The countdown as shown at row 2, column 32: minutes and seconds of the time left.
 std::string countdown_text(long long left_ms);

@@ -20,7 +20,7 @@ public:
     std::int64_t start_time_of_day_ms() override { return 0; }
     void sleep_us(std::int64_t duration) override { now_us_ += duration; }
     void yield() override { ++yields; }
-    void show_frame(const platform::Cells&) override {}
+    void show_frame(const platform::CellGrid&) override {}
     void screen_mode_set() override {}
     bool ask_yes_no(std::string_view, std::string_view) override { return false; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/command_blocks.h"
+#include "frontends/headless/virtual_host.h"
 #include "game/command_input.h"
 #include "platform/strings.h"
 
@@ -32,8 +33,10 @@ const CommandPhrases& command_phrases() {
 }
 
 std::string typed_text(std::span<const int> codes) {
+    // Typed characters never raise an error, so a screen that nothing shows will do.
+    static headless::VirtualScreen screen(0, {}, 0);
     std::string text;
-    for (const int code : codes) text = game::typed_after_key(text, code);
+    for (const int code : codes) text = game::typed_after_key(screen.platform, text, code);
     return text;
 }
 
