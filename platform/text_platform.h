@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -10,6 +9,7 @@
 #include "platform/keyboard.h"
 #include "platform/number_format.h"
 #include "platform/page.h"
+#include "platform/source_location.h"
 #include "platform/strings.h"
 
 namespace platform {
@@ -22,26 +22,26 @@ class TextPlatform {
 public:
     explicit TextPlatform(Host& host);
 
-    void set_screen_mode(int mode, std::source_location where = std::source_location::current());
-    void set_colors(int foreground, int background, std::source_location where = std::source_location::current());
+    void set_screen_mode(int mode, SourceLocation where = SourceLocation::current());
+    void set_colors(int foreground, int background, SourceLocation where = SourceLocation::current());
     void clear_screen();
     void print_text(std::string_view text, bool end_of_line);
-    void locate_cursor(int row, int column, std::source_location where = std::source_location::current());
+    void locate_cursor(int row, int column, SourceLocation where = SourceLocation::current());
     int cursor_row();
     int cursor_column();
-    void copy_page(int from, int to, std::source_location where = std::source_location::current());
+    void copy_page(int from, int to, SourceLocation where = SourceLocation::current());
 
     void present_frame();
     void auto_display_on();
-    void limit_rate(int n, std::source_location where = std::source_location::current());
+    void limit_rate(int n, SourceLocation where = SourceLocation::current());
 
     std::string read_key();
     int read_key_code();
     void wait_for_key();
-    double time_of_day(double accuracy, std::source_location where = std::source_location::current());
+    double time_of_day(double accuracy, SourceLocation where = SourceLocation::current());
     [[noreturn]] void end_program();
 
-    std::string char_of_code(int n, std::source_location where = std::source_location::current());
+    std::string char_of_code(int n, SourceLocation where = SourceLocation::current());
 
     // Front-end side.
     Keyboard& keyboard() { return keyboard_; }
@@ -64,7 +64,7 @@ public:
 
 private:
     void hold_while_paused();
-    void raise_error(int number, std::source_location where);
+    void raise_error(int number, SourceLocation where);
     void new_line();
     Cell blank() const { return Cell{' ', foreground_, background_}; }
 
