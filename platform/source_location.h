@@ -15,7 +15,7 @@ using SourceLocation = std::source_location;
 // Clang 14 cannot build libstdc++'s std::source_location; its builtin gives the same line.
 class SourceLocation {
 public:
-    static consteval SourceLocation current(unsigned line = __builtin_LINE()) { return SourceLocation(line); }
+    static constexpr SourceLocation current(unsigned line = __builtin_LINE()) { return SourceLocation(line); }
     constexpr unsigned line() const { return line_; }
 
 private:
