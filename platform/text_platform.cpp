@@ -24,13 +24,13 @@ void TextPlatform::hold_while_paused() {
     while (paused()) host_.sleep_us(kPollUs);
 }
 
-void TextPlatform::illegal_function_call(std::source_location where) {
+void TextPlatform::illegal_function_call(SourceLocation where) {
     const std::string caption = "Unhandled Error #" + std::to_string(kIllegalFunctionCall);
     const std::string text = "Line:" + std::to_string(where.line()) + "\nIllegal function call\nContinue?";
     if (!host_.ask_yes_no(caption, text)) host_.end(0);
 }
 
-void TextPlatform::set_screen_mode(int mode, std::source_location where) {
+void TextPlatform::set_screen_mode(int mode, SourceLocation where) {
     hold_while_paused();
     if (mode != kScreenMode640x480) return illegal_function_call(where);
     foreground_ = 15;
@@ -43,7 +43,7 @@ void TextPlatform::set_screen_mode(int mode, std::source_location where) {
     host_.screen_mode_set();
 }
 
-void TextPlatform::set_colors(int foreground, int background, std::source_location where) {
+void TextPlatform::set_colors(int foreground, int background, SourceLocation where) {
     hold_while_paused();
     if (foreground < 0 || foreground > 15 || background < 0 || background > 15) return illegal_function_call(where);
     foreground_ = static_cast<std::uint8_t>(foreground);
@@ -97,7 +97,7 @@ void TextPlatform::print_text(std::string_view text, LineEnd line_end) {
     if (end_of_line && !last_caused_new_line) new_line();
 }
 
-void TextPlatform::locate_cursor(int row, int column, std::source_location where) {
+void TextPlatform::locate_cursor(int row, int column, SourceLocation where) {
     hold_while_paused();
     if (row < 1 || row > kRows || column < 1 || column > kColumns) return illegal_function_call(where);
     row_ = row;
@@ -115,7 +115,7 @@ int TextPlatform::cursor_column() {
     return held_ ? 1 : column_;
 }
 
-void TextPlatform::copy_page(int from, int to, std::source_location where) {
+void TextPlatform::copy_page(int from, int to, SourceLocation where) {
     hold_while_paused();
     if (from < 0 || from > 1 || to < 0 || to > 1) return illegal_function_call(where);
     if (from == to) return;
@@ -149,7 +149,7 @@ void TextPlatform::display_tick() {
     }
 }
 
-void TextPlatform::limit_rate(int n, std::source_location where) {
+void TextPlatform::limit_rate(int n, SourceLocation where) {
     hold_while_paused();
     if (n <= 0) return illegal_function_call(where);
     const double period = 1e6 / n;
@@ -186,7 +186,7 @@ void TextPlatform::wait_for_key() {
     while (!keyboard_.pressed_since_cleared()) host_.sleep_us(kPollUs);
 }
 
-double TextPlatform::time_of_day(double accuracy, std::source_location where) {
+double TextPlatform::time_of_day(double accuracy, SourceLocation where) {
     hold_while_paused();
     if (accuracy <= 0) {
         illegal_function_call(where);
@@ -212,7 +212,7 @@ void TextPlatform::end_program() {
     host_.end(0);
 }
 
-std::string TextPlatform::char_of_code(int n, std::source_location where) {
+std::string TextPlatform::char_of_code(int n, SourceLocation where) {
     hold_while_paused();
     if (n < 0 || n > 255) {
         illegal_function_call(where);

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -10,6 +9,7 @@
 #include "platform/keyboard.h"
 #include "platform/number_format.h"
 #include "platform/page.h"
+#include "platform/source_location.h"
 #include "platform/strings.h"
 
 namespace platform {
@@ -29,26 +29,26 @@ class TextPlatform {
 public:
     explicit TextPlatform(Host& host);
 
-    void set_screen_mode(int mode, std::source_location where = std::source_location::current());
-    void set_colors(int foreground, int background, std::source_location where = std::source_location::current());
+    void set_screen_mode(int mode, SourceLocation where = SourceLocation::current());
+    void set_colors(int foreground, int background, SourceLocation where = SourceLocation::current());
     void clear_screen();
     void print_text(std::string_view text, LineEnd line_end);
-    void locate_cursor(int row, int column, std::source_location where = std::source_location::current());
+    void locate_cursor(int row, int column, SourceLocation where = SourceLocation::current());
     int cursor_row();
     int cursor_column();
-    void copy_page(int from, int to, std::source_location where = std::source_location::current());
+    void copy_page(int from, int to, SourceLocation where = SourceLocation::current());
 
     void present_frame();
     void auto_display_on();
-    void limit_rate(int n, std::source_location where = std::source_location::current());
+    void limit_rate(int n, SourceLocation where = SourceLocation::current());
 
     std::string read_key();
     int read_key_code();
     void wait_for_key();
-    double time_of_day(double accuracy, std::source_location where = std::source_location::current());
+    double time_of_day(double accuracy, SourceLocation where = SourceLocation::current());
     [[noreturn]] void end_program();
 
-    std::string char_of_code(int n, std::source_location where = std::source_location::current());
+    std::string char_of_code(int n, SourceLocation where = SourceLocation::current());
 
     // Front-end side.
     Keyboard& keyboard() { return keyboard_; }
@@ -72,7 +72,7 @@ public:
 private:
     void hold_while_paused();
     // Asks whether to go on; ends the program on No.
-    void illegal_function_call(std::source_location where);
+    void illegal_function_call(SourceLocation where);
     void new_line();
     Cell blank() const { return Cell{' ', foreground_, background_}; }
 

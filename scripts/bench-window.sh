@@ -9,10 +9,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${BENCH_SECONDS:-20}
-build=build-bench
+build=build
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" --target dorwick minimal_window echo_latency >/dev/null
+cmake --preset default >/dev/null
+cmake --build --preset default --target dorwick minimal_window echo_latency >/dev/null
 
 work=$(mktemp -d)
 pids=()

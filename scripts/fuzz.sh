@@ -6,12 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-300}
-ignore=$PWD/tests/fuzz/ignore.txt
 
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DDORWICK_SANITIZE=address,undefined,fuzzer-no-link \
-  -DCMAKE_CXX_FLAGS="-D_GLIBCXX_ASSERTIONS -fsanitize-ignorelist=$ignore -fsanitize-coverage-ignorelist=$ignore" >/dev/null
-cmake --build build-fuzz --target fuzz_keys
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
 
 mkdir -p build-fuzz/corpus build-fuzz/findings
 log=build-fuzz/fuzz.log

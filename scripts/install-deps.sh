@@ -8,7 +8,7 @@ packages=(
   freeglut3-dev libglew-dev libgl-dev libx11-dev
   console-data
   xvfb xauth xdotool x11-apps x11-utils
-  clang-16 libclang-rt-16-dev faketime
+  clang libclang-rt-14-dev clang-16 libclang-rt-16-dev faketime
 )
 
 missing=()

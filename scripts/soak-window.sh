@@ -8,6 +8,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target window_soak_test >/dev/null
+cmake --preset default >/dev/null
+cmake --build --preset default --target window_soak_test >/dev/null
 DORWICK_SOAK_SECONDS=$seconds build/tests/window/window_soak_test --gtest_filter='WindowSoak.*'

@@ -1,28 +1,34 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: a normal build, then
-# AddressSanitizer + UndefinedBehaviorSanitizer, then ThreadSanitizer, then
-# two minutes of fuzzing the game with key streams.
+# Installs what is missing, builds, and runs every test: the default build
+# (RelWithDebInfo), Release, a clang build, AddressSanitizer +
+# UndefinedBehaviorSanitizer, ThreadSanitizer, then two minutes of fuzzing the
+# game with key streams. Warnings are errors in all of them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 jobs=$(nproc)
-run_build() {
-  local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir" -j "$jobs"
-  ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 600
+# build_and_test PRESET [command to run ctest under]
+build_and_test() {
+  local preset=$1; shift
+  cmake --preset "$preset" -DDORWICK_WERROR=ON >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+  "$@" ctest --preset "$preset" -j "$jobs"
 }
 
 echo "== build and test"
-run_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+build_and_test default
+echo "== release build"
+build_and_test release
+echo "== clang build"
+build_and_test clang
 echo "== address and undefined-behaviour sanitizers"
-run_build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORWICK_SANITIZE=address,undefined
+build_and_test asan-ubsan
 echo "== thread sanitizer"
 # ThreadSanitizer cannot map its shadow memory with high address randomisation.
 setarch "$(uname -m)" -R true 2>/dev/null && tsan_prefix=(setarch "$(uname -m)" -R) || tsan_prefix=()
-cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORWICK_SANITIZE=thread >/dev/null
-cmake --build build-tsan -j "$jobs"
-"${tsan_prefix[@]}" ctest --test-dir build-tsan -j "$jobs" --output-on-failure --timeout 900
+build_and_test tsan "${tsan_prefix[@]}"
 echo "== key-stream fuzzing"
+# The fuzz build keeps this setting in its cache when fuzz.sh configures it again.
+cmake --preset fuzz -DDORWICK_WERROR=ON >/dev/null
 scripts/fuzz.sh 120
