@@ -1,6 +1,5 @@
 #include "frontends/window/detached_thread.h"
 
-#include <string>
 #include <system_error>
 #include <thread>
 
@@ -12,7 +11,7 @@ void start_detached_thread(std::string_view name, std::function<void()> body) {
     try {
         std::thread(std::move(body)).detach();
     } catch (const std::system_error& error) {
-        end_in_failure("dorwick: cannot start the " + std::string(name) + " thread: " + error.what());
+        end_in_failure({"dorwick: cannot start the ", name, " thread: ", error.what()});
     }
 }
 

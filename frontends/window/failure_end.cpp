@@ -2,58 +2,57 @@
 
 #include <GL/freeglut.h>
 #include <X11/Xlib.h>
+#include <sys/uio.h>
+#include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <exception>
-#include <string>
-
-#include <unistd.h>
 
 namespace window {
 namespace {
 
-const std::string kProgram = "dorwick: ";
+constexpr std::string_view kProgram = "dorwick: ";
 
 int on_lost_connection(Display* display) {
-    end_in_failure(kProgram + "lost the connection to X display \"" + DisplayString(display) + "\"");
+    end_in_failure({kProgram, "lost the connection to X display \"", DisplayString(display), "\""});
 }
 
 int on_refused_request(Display* display, XErrorEvent* error) {
     char text[256];
     XGetErrorText(display, error->error_code, text, sizeof text);
-    end_in_failure(kProgram + "the X server refused a request: " + text);
+    end_in_failure({kProgram, "the X server refused a request: ", text});
 }
 
 void on_freeglut_error(const char* format, va_list arguments) {
     char text[512];
     std::vsnprintf(text, sizeof text, format, arguments);
-    end_in_failure(kProgram + text);
+    end_in_failure({kProgram, text});
 }
 
 void on_uncaught_exception() {
-    std::string what = "stopped by an unexpected failure";
+    const char* what = "stopped by an unexpected failure";
     try {
         if (const std::exception_ptr thrown = std::current_exception()) std::rethrow_exception(thrown);
     } catch (const std::exception& error) {
         what = error.what();
     } catch (...) {
     }
-    end_in_failure(kProgram + what);
+    end_in_failure({kProgram, what});
 }
 
 }  // namespace
 
-void end_in_failure(std::string_view line) {
-    // write() rather than stdio: another thread may hold standard error's lock.
-    std::string text(line);
-    text += '\n';
-    for (std::size_t done = 0; done < text.size();) {
-        const ssize_t written = write(STDERR_FILENO, text.data() + done, text.size() - done);
-        if (written <= 0) break;
-        done += static_cast<std::size_t>(written);
-    }
+void end_in_failure(std::initializer_list<std::string_view> parts) {
+    // writev() rather than stdio: another thread may hold standard error's lock.
+    std::array<iovec, 8> pieces{};
+    std::size_t count = 0;
+    for (const std::string_view part : parts)
+        if (count + 1 < pieces.size()) pieces[count++] = {const_cast<char*>(part.data()), part.size()};
+    pieces[count++] = {const_cast<char*>("\n"), 1};
+    (void)writev(STDERR_FILENO, pieces.data(), static_cast<int>(count));
     _exit(1);
 }
 

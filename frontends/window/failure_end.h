@@ -1,14 +1,16 @@
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 namespace window {
 
-// The one way the program ends when it cannot go on: the line on standard
-// error, then status 1 at once. No exit handlers run: freeglut's would
-// destroy the window and so run its close callback, which ends the program
-// with status 0, while the game and display threads still run.
-[[noreturn]] void end_in_failure(std::string_view line);
+// The one way the program ends when it cannot go on: the parts written on
+// standard error as one line, then status 1 at once. It takes no memory, so
+// it works when memory has run out, and no exit handlers run: freeglut's
+// would destroy the window and so run its close callback, which ends the
+// program with status 0, while the game and display threads still run.
+[[noreturn]] void end_in_failure(std::initializer_list<std::string_view> parts);
 
 // Sends through end_in_failure what would otherwise end the program some
 // other way: a lost connection to the X display (on any of the program's

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "frontends/render/canvas.h"
+#include "frontends/window/crash_guard.h"
 #include "frontends/window/detached_thread.h"
 #include "frontends/window/display_clock.h"
 #include "frontends/window/failure_end.h"
@@ -82,7 +83,7 @@ private:
 App* app = nullptr;
 
 void exit_unless(bool ready, const std::string& message) {
-    if (!ready) end_in_failure(message);
+    if (!ready) end_in_failure({message});
 }
 
 void App::open_window() {
@@ -93,7 +94,10 @@ void App::open_window() {
     // With no window manager to place it, freeglut would put it at (-1,-1).
     glutInitWindowPosition(0, 0);
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
-    glutCreateWindow("Untitled");
+    {
+        const CrashGuard guard("dorwick: the OpenGL driver crashed while making a context (too little memory?)");
+        glutCreateWindow("Untitled");
+    }
     watcher_->watch(glXGetCurrentDrawable());
 
     const std::optional<std::string> glew_error = glew_.init();
@@ -124,7 +128,7 @@ void App::start_game() {
 }
 
 void App::read_keys() {
-    if (!watcher_->drain(router_)) end_in_failure("dorwick: the window was destroyed by another program");
+    if (!watcher_->drain(router_)) end_in_failure({"dorwick: the window was destroyed by another program"});
 }
 
 void App::show_box(MessageBox box, std::function<void(bool)> on_answer) {
