@@ -90,7 +90,8 @@ TEST(KeyMeaning, EveryOtherKeyIsAFunctionKey) {
 }
 
 TEST(KeyMeaning, LockAndShiftKeysAreModifiers) {
-    for (const unsigned long keysym : {XK_Hyper_L, XK_Shift_Lock, XK_ISO_Next_Group, XK_ISO_Level5_Shift, XK_Mode_switch})
+    for (const unsigned long keysym :
+         {XK_Hyper_L, XK_Shift_Lock, XK_ISO_Next_Group, XK_ISO_Level5_Shift, XK_Mode_switch})
         EXPECT_TRUE(keys::is_modifier(code_of(keysym))) << keysym;
     EXPECT_NE(code_of(XK_Hyper_L), code_of(XK_Hyper_R));
     EXPECT_NE(code_of(XK_Hyper_L), code_of(XK_Super_L));

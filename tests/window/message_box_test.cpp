@@ -49,7 +49,8 @@ TEST(MessageBox, KeysAnswerIt) {
 
 // A click answers with the button drawn under it, found on the drawn page.
 TEST(MessageBox, AClickOnAButtonAnswersIt) {
-    const MessageBox yes_no{"Unhandled Error #5", "Line:12\nIllegal function call\nContinue?", MessageBox::Buttons::YesNo};
+    const MessageBox yes_no{"Unhandled Error #5", "Line:12\nIllegal function call\nContinue?",
+                            MessageBox::Buttons::YesNo};
     const MessageBox ok{"Alert", "GL 1.1 and up are not supported", MessageBox::Buttons::Ok};
     struct Case {
         const MessageBox& box;

@@ -155,14 +155,16 @@ TEST_F(ClosedStandardError, ABoxWritesToItAndTheGameGoesOn) {
     start_game({{"MESA_GL_VERSION_OVERRIDE", "1.0"}}, pipe_fds[1]);
     close(pipe_fds[1]);
 
+    const auto has_button = [](const std::string& row) { return row.find("[ OK ]") != std::string::npos; };
     std::array<std::string, platform::kRows> rows;
     ASSERT_TRUE(eventually([&] {
         rows = read_text(as_full_picture(x_->capture(window_)));
-        return std::any_of(rows.begin(), rows.end(), [](const std::string& row) { return row.find("[ OK ]") != row.npos; });
+        return std::any_of(rows.begin(), rows.end(), has_button);
     })) << "no box; the window shows:\n" << text_of(rows);
-    ASSERT_FALSE(game_->wait_exit(std::chrono::milliseconds(500)).has_value()) << "writing the box's line ended the game";
+    ASSERT_FALSE(game_->wait_exit(std::chrono::milliseconds(500)).has_value())
+        << "writing the box's line ended the game";
 
-    const auto row = std::find_if(rows.begin(), rows.end(), [](const std::string& r) { return r.find("[ OK ]") != r.npos; });
+    const auto row = std::find_if(rows.begin(), rows.end(), has_button);
     const auto column = static_cast<int>(row->find("[ OK ]"));
     click((column + 3) * render::kCellWidth, static_cast<int>(row - rows.begin()) * render::kCellHeight + 8);
     wait_for_introduction();
