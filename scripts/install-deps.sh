@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   freeglut3-dev libglew-dev libgl-dev libx11-dev
   console-data
-  xvfb xauth xdotool x11-apps x11-utils
+  xvfb xauth xdotool x11-apps x11-utils x11-xkb-utils
   clang libclang-rt-14-dev clang-16 libclang-rt-16-dev faketime
 )
 

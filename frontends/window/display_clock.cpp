@@ -3,10 +3,12 @@
 #include <chrono>
 #include <thread>
 
+#include "frontends/window/detached_thread.h"
+
 namespace window {
 
 void start_display_clock(platform::TextPlatform& platform) {
-    std::thread([&platform] {
+    start_detached_thread("display", [&platform] {
         using clock = std::chrono::steady_clock;
         constexpr auto kFrame = std::chrono::microseconds(1'000'000 / 30);
         auto next = clock::now();
@@ -17,7 +19,7 @@ void start_display_clock(platform::TextPlatform& platform) {
             if (clock::now() > next + kFrame) next = clock::now();
             std::this_thread::sleep_until(next);
         }
-    }).detach();
+    });
 }
 
 }  // namespace window

@@ -37,4 +37,12 @@ Rect picture_rect(DisplayMode mode, int window_width, int window_height) {
     return {(window_width - width) / 2, (window_height - height) / 2, width, height};
 }
 
+std::optional<Cell> cell_at(const Rect& picture, int x, int y) {
+    if (x < picture.x || y < picture.y || x >= picture.x + picture.width || y >= picture.y + picture.height)
+        return std::nullopt;
+    const long picture_x = static_cast<long>(x - picture.x) * render::kWidth / picture.width;
+    const long picture_y = static_cast<long>(y - picture.y) * render::kHeight / picture.height;
+    return Cell{static_cast<int>(picture_y / render::kCellHeight), static_cast<int>(picture_x / render::kCellWidth)};
+}
+
 }  // namespace window

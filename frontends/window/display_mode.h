@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace window {
 
 // What Alt+Enter steps through, in this order and round again.
@@ -19,5 +21,14 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 Rect picture_rect(DisplayMode mode, int window_width, int window_height);
+
+// The text cell of the picture under a point of the window (row and column
+// counted from 0), if the point is on the picture.
+struct Cell {
+    int row = 0;
+    int column = 0;
+    friend bool operator==(const Cell&, const Cell&) = default;
+};
+std::optional<Cell> cell_at(const Rect& picture, int x, int y);
 
 }  // namespace window

@@ -1,5 +1,6 @@
 #include "frontends/window/key_meaning.h"
 
+#include <X11/Xutil.h>
 #include <X11/keysym.h>
 
 #include <utility>
@@ -15,6 +16,40 @@ namespace keys = platform::keys;
 // codes, and the lock and system keys numbered after them the same way, by
 // their PC virtual-key number above the modifier base.
 constexpr int lock_or_system_key(int virtual_key) { return keys::kModifierBase + virtual_key; }
+
+// Modifier and lock keys that have no virtual-key number of their own (Hyper,
+// the group and level shifts and locks) keep the low byte of their keysym,
+// numbered above every virtual key.
+constexpr int other_modifier_key(unsigned long keysym) {
+    return keys::kModifierBase + 256 + static_cast<int>(keysym & 0xFF);
+}
+
+// Function and editing keys that the PC keyboard has beyond the usual ones,
+// by their scan codes.
+constexpr int kF13ScanCode = 0x64;
+constexpr int kScrollLock = keys::scan(0x46);
+constexpr int kKeypadFive = keys::scan(0x4C);
+constexpr int kSysRq = keys::scan(0x54);
+constexpr int kApplication = keys::scan(0x5D);
+
+// Every other key without a character (Compose, dead keys, multimedia keys)
+// gets a scan code from 0xC0 on, taken from its keysym so that a key gives
+// the same code at every press: those scan codes are free on a PC keyboard.
+constexpr int kFirstSpareScanCode = 0xC0;
+constexpr int spare_key(unsigned long keysym) {
+    return keys::scan(kFirstSpareScanCode + static_cast<int>(keysym % (256 - kFirstSpareScanCode)));
+}
+
+// A character that the game's character set has no place for is typed as
+// '?', as a code-page conversion would write it: it ends a wait for a key and
+// is not a letter of a command.
+constexpr int kUnknownCharacter = '?';
+
+// Keysyms of characters: everything below the function-key block, and the
+// Unicode keysyms.
+constexpr bool is_character_keysym(unsigned long keysym) {
+    return (keysym > 0 && keysym < 0xFE00) || (keysym >= 0x01000000 && keysym <= 0x0110FFFF);
+}
 
 constexpr std::pair<unsigned long, int> kKeysymCodes[] = {
     {XK_BackSpace, keys::kBackspace},
@@ -66,6 +101,13 @@ constexpr std::pair<unsigned long, int> kKeysymCodes[] = {
     {XK_Num_Lock, lock_or_system_key(144)},
     {XK_Super_L, lock_or_system_key(91)},
     {XK_Super_R, lock_or_system_key(92)},
+    {XK_Meta_L, keys::kAlt},
+    {XK_Meta_R, keys::kAlt},
+    {XK_Scroll_Lock, kScrollLock},
+    {XK_KP_Begin, kKeypadFive},
+    {XK_Print, kSysRq},
+    {XK_Sys_Req, kSysRq},
+    {XK_Menu, kApplication},
 };
 
 }  // namespace
@@ -78,7 +120,11 @@ KeyMeaning meaning_of(unsigned long keysym, int character, bool ctrl, bool alt) 
     for (const auto& [sym, code] : kKeysymCodes)
         if (sym == keysym) return {Kind::Code, code};
     if (character > 0 && character <= 255) return {Kind::Code, character};
-    return {};
+    if (keysym >= XK_F13 && keysym <= XK_F35)
+        return {Kind::Code, keys::scan(kF13ScanCode + static_cast<int>(keysym - XK_F13))};
+    if (IsModifierKey(keysym)) return {Kind::Code, other_modifier_key(keysym)};
+    if (is_character_keysym(keysym)) return {Kind::Code, kUnknownCharacter};
+    return {Kind::Code, spare_key(keysym)};
 }
 
 }  // namespace window

@@ -26,7 +26,6 @@ void KeyRouter::press(unsigned keycode, const KeyMeaning& meaning) {
         paused_ = false;
         return target_.set_paused(false);
     }
-    if (meaning.kind != Kind::Code) return;
     target_.press(meaning.code);
     pressed_code(keycode) = meaning.code;
 }

@@ -19,14 +19,17 @@ void KeyWatcher::watch(unsigned long window) {
     // repeated press; with it, a held key repeats its press as a keyboard does.
     Bool supported = False;
     XkbSetDetectableAutoRepeat(display_, True, &supported);
-    XSelectInput(display_, window, KeyPressMask | KeyReleaseMask);
+    XSelectInput(display_, window, KeyPressMask | KeyReleaseMask | StructureNotifyMask);
     XFlush(display_);
 }
 
-void KeyWatcher::drain(KeyRouter& router) {
+bool KeyWatcher::drain(KeyRouter& router) {
     while (XPending(display_) > 0) {
         XEvent event;
         XNextEvent(display_, &event);
+        if (event.type == DestroyNotify) return false;
+        // A new keyboard layout (setxkbmap while the game runs) changes what the keys give.
+        if (event.type == MappingNotify) XRefreshKeyboardMapping(&event.xmapping);
         if (event.type == KeyRelease) {
             router.release(event.xkey.keycode);
         } else if (event.type == KeyPress) {
@@ -41,6 +44,7 @@ void KeyWatcher::drain(KeyRouter& router) {
             router.press(key.keycode, meaning_of(keysym, character, ctrl, alt));
         }
     }
+    return true;
 }
 
 }  // namespace window

@@ -10,7 +10,8 @@ namespace window {
 
 // A connection of our own to the X display that listens to the game window's
 // key events. freeglut never passes on Pause or Break and says nothing about
-// which physical key a release belongs to; X key events say both.
+// which physical key a release belongs to; X key events say both. It also
+// hears when another program destroys the window, which freeglut ignores.
 class KeyWatcher {
 public:
     // nullptr when the display cannot be opened.
@@ -21,7 +22,8 @@ public:
 
     void watch(unsigned long window);
     // Passes every key event that has arrived to the router; never waits.
-    void drain(KeyRouter& router);
+    // False once the window has been destroyed.
+    [[nodiscard]] bool drain(KeyRouter& router);
 
 private:
     explicit KeyWatcher(_XDisplay* display) : display_(display) {}

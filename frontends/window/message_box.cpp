@@ -1,6 +1,7 @@
 #include "frontends/window/message_box.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "platform/key_codes.h"
@@ -32,8 +33,26 @@ std::vector<std::string> lines_of(std::string_view text) {
     return lines;
 }
 
+struct Button {
+    std::string_view label;
+    bool answer;
+};
+constexpr Button kYesNoButtons[] = {{"[Y]es", true}, {"[N]o", false}};
+constexpr Button kOkButton[] = {{"[ OK ]", true}};
+constexpr std::string_view kButtonGap = "   ";
+
+std::span<const Button> buttons_of(MessageBox::Buttons buttons) {
+    if (buttons == MessageBox::Buttons::YesNo) return kYesNoButtons;
+    return kOkButton;
+}
+
 std::string buttons_line(MessageBox::Buttons buttons) {
-    return buttons == MessageBox::Buttons::YesNo ? "[Y]es   [N]o" : "[ OK ]";
+    std::string line;
+    for (const Button& button : buttons_of(buttons)) {
+        if (!line.empty()) line += kButtonGap;
+        line += button.label;
+    }
+    return line;
 }
 
 std::string centred(const std::string& text, std::size_t width) {
@@ -41,9 +60,14 @@ std::string centred(const std::string& text, std::size_t width) {
     return std::string(left, ' ') + text + std::string(width - left - text.size(), ' ');
 }
 
-}  // namespace
+// The box's rows of characters and where its top left corner stands on the page.
+struct Layout {
+    std::vector<std::string> rows;
+    std::size_t top = 0;
+    std::size_t left = 0;
+};
 
-platform::CellGrid with_box(const platform::CellGrid& page, const MessageBox& box) {
+Layout layout_of(const MessageBox& box) {
     std::vector<std::string> body = lines_of(box.text);
     const std::string caption = " " + box.caption.substr(0, kMaxInner - 2) + " ";
     std::size_t inner = std::max(caption.size(), buttons_line(box.buttons).size());
@@ -62,14 +86,34 @@ platform::CellGrid with_box(const platform::CellGrid& page, const MessageBox& bo
     framed(centred(buttons_line(box.buttons), inner));
     rows.push_back(kBottomLeft + std::string(inner + 2, kHorizontal) + kBottomRight);
 
-    platform::CellGrid cells = page;
     const std::size_t top = (platform::kRows - rows.size()) / 2;
     const std::size_t left = (platform::kColumns - rows.front().size()) / 2;
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        for (std::size_t c = 0; c < rows[r].size(); ++c)
-            cells.at(static_cast<int>(top + r), static_cast<int>(left + c)) =
-                platform::Cell{static_cast<std::uint8_t>(rows[r][c]), kForeground, kBackground};
+    return {std::move(rows), top, left};
+}
+
+}  // namespace
+
+platform::CellGrid with_box(const platform::CellGrid& page, const MessageBox& box) {
+    const Layout layout = layout_of(box);
+    platform::CellGrid cells = page;
+    for (std::size_t r = 0; r < layout.rows.size(); ++r)
+        for (std::size_t c = 0; c < layout.rows[r].size(); ++c)
+            cells.at(static_cast<int>(layout.top + r), static_cast<int>(layout.left + c)) =
+                platform::Cell{static_cast<std::uint8_t>(layout.rows[r][c]), kForeground, kBackground};
     return cells;
+}
+
+std::optional<bool> answer_at(const MessageBox& box, int row, int column) {
+    const Layout layout = layout_of(box);
+    // The buttons stand on the last row inside the frame.
+    const auto buttons_row = static_cast<int>(layout.top + layout.rows.size() - 2);
+    if (row != buttons_row) return std::nullopt;
+    const std::string& text = layout.rows[layout.rows.size() - 2];
+    for (const Button& button : buttons_of(box.buttons)) {
+        const auto start = static_cast<int>(layout.left + text.find(button.label));
+        if (column >= start && column < start + static_cast<int>(button.label.size())) return button.answer;
+    }
+    return std::nullopt;
 }
 
 std::optional<bool> answer_of(const MessageBox& box, const KeyMeaning& meaning) {
@@ -78,6 +122,7 @@ std::optional<bool> answer_of(const MessageBox& box, const KeyMeaning& meaning) 
     switch (meaning.code) {
         case 'Y':
         case 'y':
+        case ' ':
         case platform::keys::kEnter:
             return true;
         case 'N':

@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
-#include <thread>
-
-#include <unistd.h>
 
 #include "frontends/render/canvas.h"
+#include "frontends/window/crash_guard.h"
+#include "frontends/window/detached_thread.h"
 #include "frontends/window/display_clock.h"
+#include "frontends/window/failure_end.h"
 #include "frontends/window/frame_watch.h"
 #include "frontends/window/gl_screen.h"
 #include "frontends/window/glew_setup.h"
@@ -37,9 +37,10 @@ public:
     WindowHost& host() { return host_; }
     void open_window();
     void on_timer();
-    void read_keys() { watcher_->drain(router_); }
+    void read_keys();
     void on_display();
     void on_reshape(int width, int height);
+    void on_mouse(int button, int state, int x, int y);
 
     // KeyTarget.
     void press(int code) override { platform_.keyboard().press(code); }
@@ -57,6 +58,8 @@ private:
 
     void start_game();
     void show_box(MessageBox box, std::function<void(bool)> on_answer);
+    void answer_box(bool answer);
+    void settle_full_screen();
     int wanted_height() const { return screen_mode_set_ ? render::kHeight : kHeightBeforeScreenMode; }
     void put_window_back();
 
@@ -71,6 +74,8 @@ private:
     FrameWatch frame_watch_;
     DisplayMode mode_ = DisplayMode::Window;
     std::optional<ShownBox> box_;
+    // The box button under the mouse when its left button went down.
+    std::optional<bool> pressed_button_;
     bool screen_mode_set_ = false;
     bool dirty_ = true;
 };
@@ -78,10 +83,7 @@ private:
 App* app = nullptr;
 
 void exit_unless(bool ready, const std::string& message) {
-    if (ready) return;
-    say(message);
-    std::fflush(nullptr);
-    _exit(1);
+    if (!ready) end_in_failure({message});
 }
 
 void App::open_window() {
@@ -92,13 +94,17 @@ void App::open_window() {
     // With no window manager to place it, freeglut would put it at (-1,-1).
     glutInitWindowPosition(0, 0);
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
-    glutCreateWindow("Untitled");
+    {
+        const CrashGuard guard("dorwick: the OpenGL driver crashed while making a context (too little memory?)");
+        glutCreateWindow("Untitled");
+    }
     watcher_->watch(glXGetCurrentDrawable());
 
     const std::optional<std::string> glew_error = glew_.init();
     screen_.init();
     glutDisplayFunc([] { app->on_display(); });
     glutReshapeFunc([](int width, int height) { app->on_reshape(width, height); });
+    glutMouseFunc([](int button, int state, int x, int y) { app->on_mouse(button, state, x, y); });
     // Closing the window ends the program before freeglut can run a timer
     // callback without its window.
     glutCloseFunc([] { app->host().end(0); });
@@ -118,7 +124,11 @@ void App::open_window() {
 
 void App::start_game() {
     start_display_clock(platform_);
-    std::thread([this] { game_(platform_); }).detach();
+    start_detached_thread("game", [this] { game_(platform_); });
+}
+
+void App::read_keys() {
+    if (!watcher_->drain(router_)) end_in_failure({"dorwick: the window was destroyed by another program"});
 }
 
 void App::show_box(MessageBox box, std::function<void(bool)> on_answer) {
@@ -129,19 +139,37 @@ void App::show_box(MessageBox box, std::function<void(bool)> on_answer) {
 
 bool App::box_takes(const KeyMeaning& meaning) {
     if (!box_) return false;
-    if (const std::optional<bool> answer = answer_of(box_->box, meaning)) {
-        const auto on_answer = std::move(box_->on_answer);
-        say(box_->box.buttons == MessageBox::Buttons::YesNo ? (*answer ? "dorwick: Yes" : "dorwick: No")
-                                                            : "dorwick: OK");
-        box_.reset();
-        dirty_ = true;
-        on_answer(*answer);
-    }
+    if (const std::optional<bool> answer = answer_of(box_->box, meaning)) answer_box(*answer);
     return true;
+}
+
+void App::answer_box(bool answer) {
+    const auto on_answer = std::move(box_->on_answer);
+    say(box_->box.buttons == MessageBox::Buttons::YesNo ? (answer ? "dorwick: Yes" : "dorwick: No") : "dorwick: OK");
+    box_.reset();
+    pressed_button_.reset();
+    dirty_ = true;
+    on_answer(answer);
+}
+
+// A click answers a box as a desktop box takes it: pressed and released on the same button.
+void App::on_mouse(int button, int state, int x, int y) {
+    if (!box_ || button != GLUT_LEFT_BUTTON) return;
+    const Rect picture = picture_rect(mode_, glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
+    const std::optional<Cell> cell = cell_at(picture, x, y);
+    const std::optional<bool> under = cell ? answer_at(box_->box, cell->row, cell->column) : std::nullopt;
+    if (state == GLUT_DOWN) {
+        pressed_button_ = under;
+    } else if (under && under == pressed_button_) {
+        answer_box(*under);
+    } else {
+        pressed_button_.reset();
+    }
 }
 
 void App::on_timer() {
     read_keys();
+    settle_full_screen();
     if (!screen_mode_set_ && host_.screen_mode_was_set()) {
         screen_mode_set_ = true;
         put_window_back();
@@ -180,21 +208,31 @@ void App::put_window_back() {
     if (!is_full_screen(mode_)) glutReshapeWindow(kWidth, wanted_height());
 }
 
+// The window follows later, in settle_full_screen: presses may come faster
+// than the window can change.
 void App::cycle_display() {
     mode_ = next(mode_);
-    if (mode_ == DisplayMode::FullScreenStretched) {
-        glutFullScreen();
-    } else if (mode_ == DisplayMode::Window) {
-        glutLeaveFullScreen();
+    glutPostRedisplay();
+}
+
+// freeglut takes a full-screen request when the timer has run, so one request
+// at most goes out per timer run, and only when the window's state, as the
+// requests so far have left it, is not the one the mode asks for. The window
+// manager takes them in turn and ends in that state however many were sent.
+void App::settle_full_screen() {
+    const bool full_screen = is_full_screen(mode_);
+    if (full_screen == (glutGet(GLUT_FULL_SCREEN) != 0)) return;
+    glutFullScreenToggle();
+    if (!full_screen) {
         glutPositionWindow(0, 0);
         put_window_back();
     }
-    glutPostRedisplay();
 }
 
 }  // namespace
 
 void run(int argc, char** argv, Game game) {
+    end_every_failure_alike();
     const char* display_name = display_option(argc, argv);
     std::unique_ptr<KeyWatcher> watcher = KeyWatcher::open(display_name);
     exit_unless(watcher != nullptr, no_display_message(argv[0], display_name));

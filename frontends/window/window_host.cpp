@@ -31,8 +31,8 @@ std::int64_t WindowHost::clock_us() {
 
 void WindowHost::sleep_us(std::int64_t duration) { std::this_thread::sleep_for(std::chrono::microseconds(duration)); }
 
-// The game polls through yield, so it gives the processor up for a moment
-// rather than spinning.
+// The game polls through yield, so it sleeps half a millisecond rather than
+// spinning.
 void WindowHost::yield() { std::this_thread::sleep_for(std::chrono::microseconds(500)); }
 
 // Called by the display thread while automatic display is on and by the game

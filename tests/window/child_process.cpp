@@ -36,16 +36,17 @@ std::vector<char*> pointers_to(std::vector<std::string>& strings) {
 
 }  // namespace
 
-ChildProcess::ChildProcess(const std::vector<std::string>& argv, const Environment& changes, int fd_3) {
+ChildProcess::ChildProcess(const std::vector<std::string>& argv, const Environment& changes, int fd_3,
+                           int stderr_fd) {
     char path[] = "/tmp/child-stderr-XXXXXX";
-    const int stderr_fd = mkstemp(path);
-    if (stderr_fd < 0) throw std::runtime_error("cannot make a file for standard error");
+    const int stderr_file = mkstemp(path);
+    if (stderr_file < 0) throw std::runtime_error("cannot make a file for standard error");
     stderr_path_ = path;
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, stderr_fd, STDERR_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, stderr_fd == -1 ? stderr_file : stderr_fd, STDERR_FILENO);
     if (fd_3 != -1) posix_spawn_file_actions_adddup2(&actions, fd_3, 3);
 
     std::vector<std::string> args = argv;
@@ -53,7 +54,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const Environme
     const int failed = posix_spawnp(&pid_, args[0].c_str(), &actions, nullptr, pointers_to(args).data(),
                                     pointers_to(env).data());
     posix_spawn_file_actions_destroy(&actions);
-    close(stderr_fd);
+    close(stderr_file);
     if (failed != 0) throw std::runtime_error("cannot start " + args[0]);
 }
 

@@ -9,14 +9,17 @@
 #include <vector>
 
 // A program started by a test. Standard output is dropped and standard error
-// kept in a file for messages; a child still running at the end is stopped.
+// kept in a file for messages, unless it is given a descriptor of its own; a
+// child still running at the end is stopped.
 class ChildProcess {
 public:
     // Changes to the test's own environment: a value sets a variable, none removes it.
     using Environment = std::map<std::string, std::optional<std::string>>;
 
-    // fd_3, when not -1, becomes the child's file descriptor 3.
-    ChildProcess(const std::vector<std::string>& argv, const Environment& changes = {}, int fd_3 = -1);
+    // fd_3, when not -1, becomes the child's file descriptor 3; stderr_fd, when
+    // not -1, its standard error.
+    ChildProcess(const std::vector<std::string>& argv, const Environment& changes = {}, int fd_3 = -1,
+                 int stderr_fd = -1);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

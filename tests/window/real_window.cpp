@@ -61,22 +61,33 @@ void RealWindow::SetUp() {
     }
 }
 
-void RealWindow::start_game(const ChildProcess::Environment& changes) {
+void RealWindow::start_game(const ChildProcess::Environment& changes, int stderr_fd) {
     ChildProcess::Environment environment = for_game(server_->display());
     for (const auto& [name, value] : changes) environment[name] = value;
-    game_ = std::make_unique<ChildProcess>(std::vector<std::string>{DORWICK_PATH}, environment);
+    game_ = std::make_unique<ChildProcess>(std::vector<std::string>{DORWICK_PATH}, environment, -1, stderr_fd);
     ASSERT_TRUE(eventually([&] { return (window_ = x_->find_window("Untitled")) != 0; }))
         << "no window titled \"Untitled\"\n" << game_->error_output();
     x_->focus(window_);
 }
 
-void RealWindow::keys(std::vector<std::string> names) {
-    names.insert(names.begin(), {XDOTOOL_PATH, "key", "--delay", "60"});
+void RealWindow::keys(std::vector<std::string> names, int delay_ms) {
+    names.insert(names.begin(), {XDOTOOL_PATH, "key", "--delay", std::to_string(delay_ms)});
     ASSERT_EQ(run_program(names, on_display()), 0);
 }
 
 void RealWindow::type(const std::string& text) {
     ASSERT_EQ(run_program({XDOTOOL_PATH, "type", "--delay", "60", text}, on_display()), 0);
+}
+
+void RealWindow::click(int x, int y) {
+    ASSERT_EQ(run_program({XDOTOOL_PATH, "mousemove", "--window", std::to_string(window_), std::to_string(x),
+                           std::to_string(y), "click", "1"},
+                          on_display()),
+              0);
+}
+
+void RealWindow::layout(const std::string& name) {
+    ASSERT_EQ(run_program({SETXKBMAP_PATH, "-display", server_->display(), name}), 0);
 }
 
 Image RealWindow::wait_for_page(const platform::CellGrid& expected, bool countdown) {

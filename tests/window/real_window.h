@@ -36,12 +36,18 @@ protected:
     static void TearDownTestSuite() { server_.reset(); }
     void SetUp() override;
 
-    // Starts the game with these changes to its environment and waits for its window.
-    void start_game(const ChildProcess::Environment& changes = {});
+    // Starts the game with these changes to its environment and waits for its
+    // window; stderr_fd, when not -1, becomes its standard error.
+    void start_game(const ChildProcess::Environment& changes = {}, int stderr_fd = -1);
 
     static ChildProcess::Environment on_display() { return {{"DISPLAY", server_->display()}}; }
-    static void keys(std::vector<std::string> names);
+    // Presses and releases the keys one after another, delay_ms apart.
+    static void keys(std::vector<std::string> names, int delay_ms = 60);
     static void type(const std::string& text);
+    // A click of the left mouse button at this point of the window.
+    void click(int x, int y);
+    // Switches the keyboard layout of the whole display, e.g. "ru".
+    static void layout(const std::string& name);
 
     // Waits until the window shows the page; the countdown, when the page has
     // one, may show any time left.

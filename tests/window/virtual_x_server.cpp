@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -37,15 +38,15 @@ bool answers(const std::string& display_name) {
 
 }  // namespace
 
-VirtualXServer::VirtualXServer() {
+VirtualXServer::VirtualXServer(const std::vector<std::string>& options) {
     int pipe_fds[2];
     if (pipe2(pipe_fds, O_CLOEXEC) != 0) throw std::runtime_error("no pipe for Xvfb");
     const std::string size = std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24";
     // Without -noreset the server starts afresh, refusing connections for a
     // moment, each time its last client leaves.
-    xvfb_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{XVFB_PATH, "-displayfd", "3", "-screen", "0", size, "-nolisten", "tcp", "-noreset"},
-        ChildProcess::Environment{}, pipe_fds[1]);
+    std::vector<std::string> argv{XVFB_PATH, "-displayfd", "3", "-screen", "0", size, "-nolisten", "tcp", "-noreset"};
+    argv.insert(argv.end(), options.begin(), options.end());
+    xvfb_ = std::make_unique<ChildProcess>(argv, ChildProcess::Environment{}, pipe_fds[1]);
     close(pipe_fds[1]);
     const std::string number = read_display_number(pipe_fds[0], std::chrono::seconds(30));
     close(pipe_fds[0]);
@@ -56,4 +57,9 @@ VirtualXServer::VirtualXServer() {
         if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("Xvfb on " + display_ + " does not answer");
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+}
+
+void VirtualXServer::stop() {
+    kill(xvfb_->pid(), SIGTERM);
+    xvfb_->wait_exit(std::chrono::seconds(30));
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/window/child_process.h"
 
@@ -11,8 +12,11 @@ public:
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 1024;
 
-    VirtualXServer();
+    // options are more of Xvfb's command-line options, e.g. {"-extension", "GLX"}.
+    explicit VirtualXServer(const std::vector<std::string>& options = {});
     const std::string& display() const { return display_; }
+    // Stops the server as kill(1) does; its clients lose their connections.
+    void stop();
     std::string error_output() const { return xvfb_->error_output(); }
 
 private:

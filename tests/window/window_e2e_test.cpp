@@ -117,6 +117,24 @@ TEST_F(GameWindow, AltEnterStepsThroughTheScreensWhilePauseHoldsTheGame) {
     expect_exit_status(0);
 }
 
+// Alt+Enter pressed faster than the window can follow: once a burst is over,
+// the window is in the mode that the number of presses gives.
+TEST_F(GameWindow, AltEnterBurstsEndInTheModeTheirCountGives) {
+    wait_for_geometry({0, 0, 640, 480});
+    const Geometry screen{0, 0, VirtualXServer::kWidth, VirtualXServer::kHeight};
+    int mode = 0;  // the window, full screen stretched, full screen with square pixels
+    for (const int presses : {4, 5, 2, 4, 3, 1}) {
+        keys(std::vector<std::string>(static_cast<std::size_t>(presses), "alt+Return"), 0);
+        mode = (mode + presses) % 3;
+        const Geometry expected = mode == 0 ? Geometry{0, 0, 640, 480} : screen;
+        wait_for_geometry(expected);
+        std::this_thread::sleep_for(300ms);
+        EXPECT_EQ(x_->geometry(window_), expected) << "after a burst of " << presses;
+    }
+    keys({"ctrl+Break"});
+    expect_exit_status(0);
+}
+
 TEST_F(GameWindow, QuitShowsTheEndPromptAndOneKeyEndsTheProgram) {
     const auto pages = headless_pages({kTwoKeys, [](headless::KeyScript& s) { s.command("quit"); }});
     pass_the_introduction(pages);

@@ -1,11 +1,18 @@
-// Closing the window and Ctrl+Break end the program at once with status 0,
-// whatever the game is waiting for.
+// How the program ends: closing the window and Ctrl+Break end it at once with
+// status 0, whatever the game is waiting for; losing the window ends it with
+// status 1.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <iostream>
 #include <ostream>
 #include <string>
 
+#include "frontends/render/render_cells.h"
 #include "tests/window/real_window.h"
 
 namespace {
@@ -61,5 +68,109 @@ TEST_P(EndingAtOnce, WithStatusZero) {
 
 INSTANTIATE_TEST_SUITE_P(Window, EndingAtOnce, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+// When the window can no longer be shown the program ends at once with
+// status 1 and says why in one line.
+namespace {
+
+enum class Loss { Destroyed, ConnectionKilled, ServerStopped };
+
+struct LossCase {
+    Loss loss;
+    const char* name;
+    const char* says;
+    friend void PrintTo(const LossCase& c, std::ostream* out) { *out << c.name; }
+};
+
+constexpr LossCase kLosses[] = {
+    {Loss::Destroyed, "DestroyedByAnotherProgram", "dorwick: the window was destroyed by another program\n"},
+    {Loss::ConnectionKilled, "ItsConnectionKilled", "dorwick: lost the connection to X display"},
+    {Loss::ServerStopped, "TheXServerStopped", "dorwick: lost the connection to X display"},
+};
+
+// Each case has an X server of its own, since one of them stops it.
+class LosingTheWindow : public RealWindow, public ::testing::WithParamInterface<LossCase> {
+protected:
+    static void SetUpTestSuite() {}
+    void SetUp() override {
+        server_ = std::make_unique<VirtualXServer>();
+        RealWindow::SetUp();
+    }
+    void TearDown() override {
+        game_.reset();
+        x_.reset();
+        server_.reset();
+    }
+};
+
+TEST_P(LosingTheWindow, EndsTheProgramWithStatusOne) {
+    start_game();
+    pass_the_introduction();
+    const auto lost = std::chrono::steady_clock::now();
+    switch (GetParam().loss) {
+        case Loss::Destroyed:
+            x_->destroy(window_);
+            break;
+        case Loss::ConnectionKilled:
+            x_->kill_client(window_);
+            break;
+        case Loss::ServerStopped:
+            x_.reset();  // our own connection would end the test with it
+            server_->stop();
+            break;
+    }
+    const std::optional<int> status = game_->wait_exit(std::chrono::seconds(5));
+    ASSERT_TRUE(status.has_value()) << "the game still runs 5 s after losing its window";
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - lost);
+    RecordProperty("milliseconds_to_exit", static_cast<int>(ms.count()));
+    std::cout << GetParam().name << ": the program ended " << ms.count() << " ms after it lost its window\n";
+    EXPECT_EQ(*status, 1);
+    const std::string said = game_->error_output();
+    EXPECT_TRUE(said.starts_with(GetParam().says)) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << "one line:\n" << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, LosingTheWindow, ::testing::ValuesIn(kLosses),
+                         [](const ::testing::TestParamInfo<LossCase>& info) { return std::string(info.param.name); });
+
+// A window 640 pixels wide and less high, as before the game sets its screen
+// mode, read as the top of a full picture.
+Image as_full_picture(Image top) {
+    top.height = render::kHeight;
+    top.pixels.resize(static_cast<std::size_t>(top.width) * render::kHeight);
+    return top;
+}
+
+class ClosedStandardError : public RealWindow {};
+
+// As with `dorwick 2>&1 | true`: standard error is a pipe nobody reads any
+// more. The box's lines go there, and the game goes on. The box (GL too old,
+// as Mesa is told to say) is answered with a click on its button.
+TEST_F(ClosedStandardError, ABoxWritesToItAndTheGameGoesOn) {
+    int pipe_fds[2];
+    ASSERT_EQ(pipe2(pipe_fds, O_CLOEXEC), 0);
+    close(pipe_fds[0]);
+    start_game({{"MESA_GL_VERSION_OVERRIDE", "1.0"}}, pipe_fds[1]);
+    close(pipe_fds[1]);
+
+    const auto has_button = [](const std::string& row) { return row.find("[ OK ]") != std::string::npos; };
+    std::array<std::string, platform::kRows> rows;
+    ASSERT_TRUE(eventually([&] {
+        rows = read_text(as_full_picture(x_->capture(window_)));
+        return std::any_of(rows.begin(), rows.end(), has_button);
+    })) << "no box; the window shows:\n" << text_of(rows);
+    ASSERT_FALSE(game_->wait_exit(std::chrono::milliseconds(500)).has_value())
+        << "writing the box's line ended the game";
+
+    const auto row = std::find_if(rows.begin(), rows.end(), has_button);
+    const auto column = static_cast<int>(row->find("[ OK ]"));
+    click((column + 3) * render::kCellWidth, static_cast<int>(row - rows.begin()) * render::kCellHeight + 8);
+    wait_for_introduction();
+
+    x_->close(window_);
+    expect_exit_status(0);
+}
 
 }  // namespace

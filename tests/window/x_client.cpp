@@ -104,6 +104,16 @@ void XClient::close(unsigned long window) {
     XSync(display_, False);
 }
 
+void XClient::destroy(unsigned long window) {
+    XDestroyWindow(display_, window);
+    XSync(display_, False);
+}
+
+void XClient::kill_client(unsigned long window) {
+    XKillClient(display_, window);
+    XSync(display_, False);
+}
+
 void XClient::resize(unsigned long window, int width, int height) {
     XResizeWindow(display_, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
     XSync(display_, False);

@@ -46,6 +46,10 @@ public:
     void focus(unsigned long window);
     // Asks the window to close as a window manager's close button does.
     void close(unsigned long window);
+    // Destroys the window, as `xdotool windowclose` does.
+    void destroy(unsigned long window);
+    // Ends the connection of the program that made the window, as `xkill -id` does.
+    void kill_client(unsigned long window);
     // Resizes the window as a user dragging its border would.
     void resize(unsigned long window, int width, int height);
 
