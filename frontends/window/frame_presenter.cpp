@@ -1,0 +1,61 @@
+#include "frontends/window/frame_presenter.h"
+
+#include <GL/glew.h>
+#include <GL/freeglut.h>
+
+#include <vector>
+
+#include "frontends/window/window_area.h"
+
+namespace window {
+
+void FramePresenter::init() {
+    glx_.init();
+    screen_.init();
+}
+
+void FramePresenter::show_all(const render::Frame& frame, const render::Changes& changes, DisplayMode mode) {
+    screen_.upload(frame, changes);
+    draw_and_present_all(placement(mode));
+}
+
+void FramePresenter::show_changes(const render::Frame& frame, const render::Changes& changes, DisplayMode mode) {
+    if (changes.empty()) return;
+    screen_.upload(frame, changes);
+    const Placement now = placement(mode);
+    if (back_buffer_ != now) return draw_and_present_all(now);
+
+    std::vector<Rect> areas;
+    for (const Rect& part : changes) {
+        const Rect area = window_area(part, now.picture, now.window_width, now.window_height);
+        if (area.width > 0 && area.height > 0) areas.push_back(area);
+    }
+    glew_.bind_window_framebuffer();
+    screen_.draw_areas(now.window_width, now.window_height, now.picture, areas);
+    for (const Rect& area : areas)
+        glx_.copy_back_buffer_part(area.x, now.window_height - area.y - area.height, area.width, area.height);
+}
+
+Placement FramePresenter::placement(DisplayMode mode) const {
+    const auto [width, height] = glx_.size();
+    return {width, height, picture_rect(mode, width, height)};
+}
+
+void FramePresenter::draw_and_present_all(const Placement& placement) {
+    const bool resized = !back_buffer_ || back_buffer_->window_width != placement.window_width ||
+                         back_buffer_->window_height != placement.window_height;
+    // The software driver takes a new window size only at a swap. The back
+    // buffer holds what is on the screen, so the swap shows nothing new.
+    if (resized) glutSwapBuffers();
+    glew_.bind_window_framebuffer();
+    screen_.draw(placement.window_width, placement.window_height, placement.picture);
+    if (glx_.copies_part_of_back_buffer()) {
+        glx_.copy_back_buffer_part(0, 0, placement.window_width, placement.window_height);
+        back_buffer_ = placement;
+    } else {
+        glutSwapBuffers();
+        back_buffer_.reset();
+    }
+}
+
+}  // namespace window
