@@ -42,19 +42,24 @@ Placement FramePresenter::placement(DisplayMode mode) const {
 }
 
 void FramePresenter::draw_and_present_all(const Placement& placement) {
-    const bool resized = !back_buffer_ || back_buffer_->window_width != placement.window_width ||
-                         back_buffer_->window_height != placement.window_height;
-    // The software driver takes a new window size only at a swap. The back
-    // buffer holds what is on the screen, so the swap shows nothing new.
-    if (resized) glutSwapBuffers();
+    // Mesa's software driver takes a new window size only at a swap.
+    const bool resized = placement.window_width != drawn_width_ || placement.window_height != drawn_height_;
+    drawn_width_ = placement.window_width;
+    drawn_height_ = placement.window_height;
     glew_.bind_window_framebuffer();
-    screen_.draw(placement.window_width, placement.window_height, placement.picture);
     if (glx_.copies_part_of_back_buffer()) {
+        // The back buffer holds what is on the screen, so this swap shows nothing new.
+        if (resized) glutSwapBuffers();
+        screen_.draw(placement.window_width, placement.window_height, placement.picture);
         glx_.copy_back_buffer_part(0, 0, placement.window_width, placement.window_height);
         back_buffer_ = placement;
-    } else {
+        return;
+    }
+    // After a resize, drawn twice: the first swap may be the one that
+    // tells the driver the new size.
+    for (int times = resized ? 2 : 1; times > 0; --times) {
+        screen_.draw(placement.window_width, placement.window_height, placement.picture);
         glutSwapBuffers();
-        back_buffer_.reset();
     }
 }
 

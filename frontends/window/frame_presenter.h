@@ -44,6 +44,9 @@ private:
     GlScreen screen_;
     // The placement of the whole picture the back buffer holds, if it does.
     std::optional<Placement> back_buffer_;
+    // The window size the last whole picture was drawn for.
+    int drawn_width_ = 0;
+    int drawn_height_ = 0;
 };
 
 }  // namespace window
