@@ -6,13 +6,15 @@
 # the ratios (targets: CPU at most 1.2 times, memory at most 1.1 times), then
 # how long a key press takes to show in the echo (target: two frames, 66.7 ms).
 # Not run by CTest.
+#   scripts/bench-window.sh [path of the game program to measure]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${BENCH_SECONDS:-20}
 source scripts/bench-common.sh
 bench_setup 1280x1024 dorwick minimal_window echo_latency
+game_program=${1:-$build/app/dorwick}
 
-"$build/app/dorwick" 2>"$work/game.log" &
+"$game_program" 2>"$work/game.log" &
 game=$!
 pids+=($game)
 "$build/benchmarks/minimal_window" &
