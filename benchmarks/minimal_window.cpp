@@ -1,10 +1,13 @@
-// The yardstick for the game window's cost: the least a freeglut program can
+// The yardsticks for the game window's cost: the least a freeglut program can
 // do to show a 640x480 texture 30 times a second, drawn the same way (one
-// OpenGL 1.1 texture, one quad, double-buffered RGBA with depth).
+// OpenGL 1.1 texture, one quad, double-buffered RGBA with depth), and, with
+// the argument "idle", the same window drawn once and then left alone.
+//   minimal_window [idle]
 #include <GL/freeglut.h>
 
 #include <chrono>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -40,9 +43,10 @@ void tick(int) {
 int main(int argc, char** argv) {
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH);
+    const bool idle = argc > 1 && std::string_view(argv[1]) == "idle";
     glutInitWindowSize(640, 480);
-    glutInitWindowPosition(640, 0);
-    glutCreateWindow("Minimal");
+    glutInitWindowPosition(640, idle ? 480 : 0);
+    glutCreateWindow(idle ? "Idle" : "Minimal");
 
     std::vector<std::uint8_t> pixels(640 * 480 * 4);
     for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = (i % 4 == 1 && (i / 4) % 7 == 0) ? 0xAA : 0;
@@ -60,6 +64,6 @@ int main(int argc, char** argv) {
 
     glutDisplayFunc(draw);
     next_frame = Clock::now();
-    tick(0);
+    if (!idle) tick(0);
     glutMainLoop();
 }

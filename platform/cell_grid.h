@@ -35,6 +35,7 @@ public:
     Cell& at(int row, int column) { return cells_[cell_index(row, column)]; }
     const Cell& at(int row, int column) const { return cells_[cell_index(row, column)]; }
     void fill(Cell cell) { cells_.fill(cell); }
+    friend bool operator==(const CellGrid&, const CellGrid&) = default;
 
     // Every cell, row by row, in the order of cell_index.
     Cell* begin() { return cells_.data(); }

@@ -6,29 +6,15 @@
 # the ratios (targets: CPU at most 1.2 times, memory at most 1.1 times), then
 # how long a key press takes to show in the echo (target: two frames, 66.7 ms).
 # Not run by CTest.
+#   scripts/bench-window.sh [path of the game program to measure]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${BENCH_SECONDS:-20}
-build=build
+source scripts/bench-common.sh
+bench_setup 1280x1024 dorwick minimal_window echo_latency
+game_program=${1:-$build/app/dorwick}
 
-cmake --preset default >/dev/null
-cmake --build --preset default --target dorwick minimal_window echo_latency >/dev/null
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
-
-"$build/app/dorwick" 2>"$work/game.log" &
+"$game_program" 2>"$work/game.log" &
 game=$!
 pids+=($game)
 "$build/benchmarks/minimal_window" &

@@ -6,22 +6,33 @@ namespace render {
 
 Canvas::Canvas() : frame_(render_cells(drawn_)) {}
 
-RowSpan Canvas::draw(const platform::CellGrid& cells) {
-    int first_row = platform::kRows;
-    int last_row = -1;
+Changes Canvas::draw(const platform::CellGrid& cells) {
+    Changes changes;
+    bool row_above_changed = false;
     for (int row = 0; row < platform::kRows; ++row) {
+        int first_column = platform::kColumns;
+        int last_column = -1;
         for (int column = 0; column < platform::kColumns; ++column) {
             const platform::Cell& cell = cells.at(row, column);
             platform::Cell& drawn = drawn_.at(row, column);
             if (cell == drawn) continue;
             drawn = cell;
             render_cell(cell, row, column, frame_);
-            first_row = std::min(first_row, row);
-            last_row = row;
+            first_column = std::min(first_column, column);
+            last_column = column;
         }
+        const bool changed = last_column >= 0;
+        if (changed) {
+            const Rect rect{first_column * kCellWidth, row * kCellHeight, (last_column + 1 - first_column) * kCellWidth,
+                            kCellHeight};
+            if (row_above_changed)
+                changes.back() = bounding(changes.back(), rect);
+            else
+                changes.push_back(rect);
+        }
+        row_above_changed = changed;
     }
-    if (last_row < 0) return {};
-    return RowSpan{first_row * kCellHeight, (last_row + 1) * kCellHeight};
+    return changes;
 }
 
 }  // namespace render

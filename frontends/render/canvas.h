@@ -1,15 +1,15 @@
 #pragma once
 
+#include <vector>
+
+#include "frontends/render/rect.h"
 #include "frontends/render/render_cells.h"
 
 namespace render {
 
-// Pixel rows [first, last) of a frame that changed; empty when first == last.
-struct RowSpan {
-    int first = 0;
-    int last = 0;
-    bool empty() const { return first == last; }
-};
+// The parts of a frame that changed, top to bottom: one rectangle for each run
+// of rows with changed cells, as wide as the changed cells of those rows reach.
+using Changes = std::vector<Rect>;
 
 // A frame kept up to date with a changing page: only the cells that differ
 // from the page drawn before are painted again.
@@ -17,8 +17,8 @@ class Canvas {
 public:
     Canvas();
 
-    // Brings the frame up to the given cells; says which pixel rows changed.
-    RowSpan draw(const platform::CellGrid& cells);
+    // Brings the frame up to the given cells; says which parts changed.
+    Changes draw(const platform::CellGrid& cells);
     const Frame& frame() const { return frame_; }
 
 private:

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "frontends/render/rect.h"
+
 namespace window {
 
 // What Alt+Enter steps through, in this order and round again.
@@ -13,13 +15,7 @@ bool is_full_screen(DisplayMode mode);
 // Where the 640x480 picture goes in a window of the given size, in window
 // pixels from the top left: one to one in the window, the whole screen when
 // stretched, and as large as square pixels allow, centred, otherwise.
-struct Rect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const Rect&, const Rect&) = default;
-};
+using Rect = render::Rect;
 Rect picture_rect(DisplayMode mode, int window_width, int window_height);
 
 // The text cell of the picture under a point of the window (row and column

@@ -11,6 +11,15 @@ constexpr int kTextureHeight = 512;
 constexpr float kRight = static_cast<float>(render::kWidth) / kTextureWidth;
 constexpr float kBottom = static_cast<float>(render::kHeight) / kTextureHeight;
 
+void set_view(int window_width, int window_height) {
+    glViewport(0, 0, window_width, window_height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, window_width, window_height, 0, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
 }  // namespace
 
 void GlScreen::init() {
@@ -18,6 +27,8 @@ void GlScreen::init() {
     glDisable(GL_DITHER);
     glDisable(GL_BLEND);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    // Changed parts are uploaded straight out of the whole frame.
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, render::kWidth);
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -28,23 +39,31 @@ void GlScreen::init() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kTextureWidth, kTextureHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 }
 
-void GlScreen::upload(const render::Frame& frame, render::RowSpan rows) {
-    if (rows.empty()) return;
+void GlScreen::upload(const render::Frame& frame, const render::Changes& changes) {
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, render::kWidth, rows.last - rows.first, GL_RGBA,
-                    GL_UNSIGNED_BYTE, frame.pixels.data() + static_cast<std::size_t>(rows.first) * render::kWidth);
+    for (const Rect& part : changes)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, part.x, part.y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        frame.pixels.data() + static_cast<std::size_t>(part.y) * render::kWidth + part.x);
 }
 
 void GlScreen::draw(int window_width, int window_height, Rect picture) {
-    glViewport(0, 0, window_width, window_height);
+    set_view(window_width, window_height);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, window_width, window_height, 0, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    draw_picture(picture);
+}
 
+void GlScreen::draw_areas(int window_width, int window_height, Rect picture, const std::vector<Rect>& areas) {
+    set_view(window_width, window_height);
+    glEnable(GL_SCISSOR_TEST);
+    for (const Rect& area : areas) {
+        glScissor(area.x, window_height - area.y - area.height, area.width, area.height);
+        draw_picture(picture);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlScreen::draw_picture(Rect picture) {
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, texture_);
     const int left = picture.x;

@@ -14,8 +14,9 @@
 #include "frontends/window/display_clock.h"
 #include "frontends/window/failure_end.h"
 #include "frontends/window/frame_watch.h"
-#include "frontends/window/gl_screen.h"
+#include "frontends/window/frame_presenter.h"
 #include "frontends/window/glew_setup.h"
+#include "frontends/window/glx_window.h"
 #include "frontends/window/key_watcher.h"
 #include "frontends/window/no_display.h"
 #include "frontends/window/window_host.h"
@@ -61,6 +62,7 @@ private:
     void answer_box(bool answer);
     void settle_full_screen();
     int wanted_height() const { return screen_mode_set_ ? render::kHeight : kHeightBeforeScreenMode; }
+    render::Changes draw_canvas();
     void put_window_back();
 
     Game game_;
@@ -69,7 +71,7 @@ private:
     std::unique_ptr<KeyWatcher> watcher_;
     KeyRouter router_{*this};
     GlewSetup glew_;
-    GlScreen screen_;
+    FramePresenter presenter_{glew_};
     render::Canvas canvas_;
     FrameWatch frame_watch_;
     DisplayMode mode_ = DisplayMode::Window;
@@ -101,7 +103,7 @@ void App::open_window() {
     watcher_->watch(glXGetCurrentDrawable());
 
     const std::optional<std::string> glew_error = glew_.init();
-    screen_.init();
+    presenter_.init();
     glutDisplayFunc([] { app->on_display(); });
     glutReshapeFunc([](int width, int height) { app->on_reshape(width, height); });
     glutMouseFunc([](int button, int state, int x, int y) { app->on_mouse(button, state, x, y); });
@@ -182,21 +184,18 @@ void App::on_timer() {
         frame_watch_.frame_arrived(now);
         dirty_ = true;
     }
-    if (dirty_) glutPostRedisplay();
+    // Only a frame that differs from the one on the screen is drawn.
+    if (dirty_) presenter_.show_changes(canvas_.frame(), draw_canvas(), mode_);
     glutTimerFunc(static_cast<unsigned>(frame_watch_.next_look_ms(now)), [](int) { app->on_timer(); }, 0);
 }
 
-void App::on_display() {
-    if (dirty_) {
-        dirty_ = false;
-        const platform::CellGrid& page = host_.newest_frame();
-        screen_.upload(canvas_.frame(), canvas_.draw(box_ ? with_box(page, box_->box) : page));
-    }
-    glew_.bind_window_framebuffer();
-    const int width = glutGet(GLUT_WINDOW_WIDTH);
-    const int height = glutGet(GLUT_WINDOW_HEIGHT);
-    screen_.draw(width, height, picture_rect(mode_, width, height));
-    glutSwapBuffers();
+// freeglut calls it on exposes, resizes and the redraws asked for below.
+void App::on_display() { presenter_.show_all(canvas_.frame(), draw_canvas(), mode_); }
+
+render::Changes App::draw_canvas() {
+    dirty_ = false;
+    const platform::CellGrid& page = host_.newest_frame();
+    return canvas_.draw(box_ ? with_box(page, box_->box) : page);
 }
 
 void App::on_reshape(int width, int height) {
@@ -237,6 +236,7 @@ void run(int argc, char** argv, Game game) {
     std::unique_ptr<KeyWatcher> watcher = KeyWatcher::open(display_name);
     exit_unless(watcher != nullptr, no_display_message(argv[0], display_name));
 
+    rasterize_on_calling_thread();
     glutInit(&argc, argv);
     app = new App(std::move(game), std::move(watcher));
     app->open_window();

@@ -31,13 +31,18 @@ std::int64_t WindowHost::clock_us() {
 
 void WindowHost::sleep_us(std::int64_t duration) { std::this_thread::sleep_for(std::chrono::microseconds(duration)); }
 
-// The game polls through yield, so it sleeps half a millisecond rather than
-// spinning.
-void WindowHost::yield() { std::this_thread::sleep_for(std::chrono::microseconds(500)); }
+// The game polls through yield, so it sleeps two milliseconds rather than
+// spinning: long enough that a screen waiting for a key costs next to
+// nothing, short against the 33 ms between frames.
+void WindowHost::yield() { std::this_thread::sleep_for(std::chrono::milliseconds(2)); }
 
 // Called by the display thread while automatic display is on and by the game
-// thread while it is off; the platform's hand-over keeps the two apart.
+// thread while it is off; the platform's hand-over keeps the two apart. A
+// frame like the last one handed over is dropped, so that a screen that does
+// not change wakes nothing and draws nothing.
 void WindowHost::show_frame(const platform::CellGrid& cells) {
+    if (handed_over_ == cells) return;
+    handed_over_ = cells;
     frames_.back() = cells;
     frames_.publish();
 }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 
 #include "frontends/window/box_exchange.h"
 #include "frontends/window/triple_buffer.h"
@@ -35,6 +36,7 @@ protected:
 
 private:
     std::int64_t start_time_of_day_ms_;
+    std::optional<platform::CellGrid> handed_over_;
     TripleBuffer<platform::CellGrid> frames_;
     std::atomic<bool> screen_mode_set_{false};
     BoxExchange boxes_;

@@ -44,16 +44,26 @@ TEST(RenderCells, PaintsTheGlyphInItsCellOnly) {
     }
 }
 
-TEST(Canvas, RepaintsOnlyTheRowsThatChanged) {
+TEST(Canvas, RepaintsOnlyTheCellsThatChanged) {
     Canvas canvas;
     platform::CellGrid cells;
     EXPECT_TRUE(canvas.draw(cells).empty()) << "a new canvas shows a blank page";
 
+    cells.at(1, 31) = platform::Cell{'5', 15, 0};
+    cells.at(1, 41) = platform::Cell{'9', 15, 0};
     cells.at(5, 10) = platform::Cell{'x', 2, 0};
-    cells.at(7, 79) = platform::Cell{'y', 2, 0};
-    const RowSpan span = canvas.draw(cells);
-    EXPECT_EQ(span.first, 5 * kCellHeight);
-    EXPECT_EQ(span.last, 8 * kCellHeight);
+    cells.at(6, 3) = platform::Cell{'y', 2, 0};
+    cells.at(29, 79) = platform::Cell{'z', 2, 0};
+    // Rows next to each other make one part as wide as both; a row between
+    // unchanged rows makes its own.
+    const Changes expected = {{31 * kCellWidth, 1 * kCellHeight, 11 * kCellWidth, kCellHeight},
+                              {3 * kCellWidth, 5 * kCellHeight, 8 * kCellWidth, 2 * kCellHeight},
+                              {79 * kCellWidth, 29 * kCellHeight, kCellWidth, kCellHeight}};
+    EXPECT_EQ(canvas.draw(cells), expected);
     EXPECT_TRUE(canvas.draw(cells).empty());
+    EXPECT_EQ(canvas.frame().pixels, render_cells(cells).pixels);
+
+    cells.at(1, 31) = platform::Cell{'4', 15, 0};
+    EXPECT_EQ(canvas.draw(cells), (Changes{{31 * kCellWidth, kCellHeight, kCellWidth, kCellHeight}}));
     EXPECT_EQ(canvas.frame().pixels, render_cells(cells).pixels);
 }

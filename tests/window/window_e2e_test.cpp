@@ -135,6 +135,44 @@ TEST_F(GameWindow, AltEnterBurstsEndInTheModeTheirCountGives) {
     expect_exit_status(0);
 }
 
+// A still screen is drawn once; another window passing over it must not
+// leave a hole.
+TEST_F(GameWindow, RepaintsWhatAnotherWindowUncovers) {
+    const auto pages = headless_pages({});
+    wait_for_page(pages[0], false);
+    const Image shown = x_->capture(window_);
+    x_->cover({100, 50, 300, 200});
+    wait_for_picture(shown, "the introduction, whole again");
+    keys({"ctrl+Break"});
+    expect_exit_status(0);
+}
+
+// In full screen only the window areas over changed cells are drawn again;
+// held by Pause, the stretched picture must be the one a whole redraw in the
+// window gives, scaled, to the last pixel at the edges of those areas.
+TEST_F(GameWindow, ChangesInFullScreenShowAsAWholeRedrawWould) {
+    const auto pages = headless_pages({kTwoKeys});
+    pass_the_introduction(pages);
+    const Geometry screen{0, 0, VirtualXServer::kWidth, VirtualXServer::kHeight};
+    keys({"alt+Return"});
+    wait_for_geometry(screen);
+    type("look");
+    std::this_thread::sleep_for(500ms);  // the echo and several counts of the countdown
+    keys({"Pause"});
+    std::this_thread::sleep_for(300ms);
+    const Image held = x_->capture(window_);
+    ASSERT_EQ(held.width, screen.width);
+
+    keys({"alt+Return"});
+    keys({"alt+Return"});
+    wait_for_geometry({0, 0, 640, 480});
+    const Image redrawn = wait_for_text([](const auto& rows) { return rows[25].find("LOOK") != std::string::npos; },
+                                        "the echo, redrawn in the window");
+    EXPECT_EQ(scaled(redrawn, screen, screen.width, screen.height), held);
+    keys({"ctrl+Break"});
+    expect_exit_status(0);
+}
+
 TEST_F(GameWindow, QuitShowsTheEndPromptAndOneKeyEndsTheProgram) {
     const auto pages = headless_pages({kTwoKeys, [](headless::KeyScript& s) { s.command("quit"); }});
     pass_the_introduction(pages);

@@ -5,6 +5,7 @@
 #include <poll.h>
 
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -116,6 +117,18 @@ void XClient::kill_client(unsigned long window) {
 
 void XClient::resize(unsigned long window, int width, int height) {
     XResizeWindow(display_, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    XSync(display_, False);
+}
+
+void XClient::cover(Geometry area) {
+    const int screen = DefaultScreen(display_);
+    const Window cover = XCreateSimpleWindow(display_, RootWindow(display_, screen), area.x, area.y,
+                                             static_cast<unsigned>(area.width), static_cast<unsigned>(area.height), 0,
+                                             WhitePixel(display_, screen), WhitePixel(display_, screen));
+    XMapRaised(display_, cover);
+    XSync(display_, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    XDestroyWindow(display_, cover);
     XSync(display_, False);
 }
 

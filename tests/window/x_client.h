@@ -52,6 +52,9 @@ public:
     void kill_client(unsigned long window);
     // Resizes the window as a user dragging its border would.
     void resize(unsigned long window, int width, int height);
+    // Shows a white window over the area for a moment and takes it away, as
+    // another program's window passing over would.
+    void cover(Geometry area);
 
     // From now on notes the key presses that reach the window, as the
     // program's own connection receives them.
