@@ -73,9 +73,10 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100 + (i * 7) % 33));
     }
     std::sort(latencies_ms.begin(), latencies_ms.end());
-    std::printf("key press to echo over %d presses: median %.1f ms, 90th percentile %.1f ms, 99th %.1f ms, max %.1f ms\n",
-                presses, latencies_ms[latencies_ms.size() / 2], latencies_ms[latencies_ms.size() * 9 / 10],
-                latencies_ms[latencies_ms.size() * 99 / 100], latencies_ms.back());
+    std::printf(
+        "key press to echo over %d presses: median %.1f ms, 90th percentile %.1f ms, 99th %.1f ms, max %.1f ms\n",
+        presses, latencies_ms[latencies_ms.size() / 2], latencies_ms[latencies_ms.size() * 9 / 10],
+        latencies_ms[latencies_ms.size() * 99 / 100], latencies_ms.back());
     std::printf("frames shown until the echo (the echo's own included):");
     for (int count = 0; count <= *std::max_element(frames.begin(), frames.end()); ++count)
         std::printf(" %d: %ld", count, std::count(frames.begin(), frames.end(), count));

@@ -51,8 +51,8 @@ std::string rounded_digits(float value, int decimals, std::string& integer_part)
     const auto point = text.find('.');
     std::string whole = point == std::string::npos ? text : text.substr(0, point);
     std::string fraction = point == std::string::npos ? std::string{} : text.substr(point + 1);
-    const bool round_up = fraction.size() > static_cast<std::size_t>(decimals) &&
-                          fraction[static_cast<std::size_t>(decimals)] >= '5';
+    const bool round_up =
+        fraction.size() > static_cast<std::size_t>(decimals) && fraction[static_cast<std::size_t>(decimals)] >= '5';
     fraction.resize(static_cast<std::size_t>(decimals), '0');
     std::string digits = whole + fraction;
     if (round_up) {

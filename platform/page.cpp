@@ -15,9 +15,7 @@ Cell Page::unpack(std::uint16_t packed) {
                 static_cast<std::uint8_t>((packed >> 12) & 0x0F)};
 }
 
-Cell Page::get(int row, int column) const {
-    return unpack(cells_[index(row, column)].load(std::memory_order_relaxed));
-}
+Cell Page::get(int row, int column) const { return unpack(cells_[index(row, column)].load(std::memory_order_relaxed)); }
 
 void Page::set(int row, int column, Cell cell) {
     cells_[index(row, column)].store(pack(cell), std::memory_order_relaxed);

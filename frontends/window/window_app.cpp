@@ -84,6 +84,8 @@ private:
 
 App* app = nullptr;
 
+void timer_fired(int) { app->on_timer(); }
+
 void exit_unless(bool ready, const std::string& message) {
     if (!ready) end_in_failure({message});
 }
@@ -91,7 +93,7 @@ void exit_unless(bool ready, const std::string& message) {
 void App::open_window() {
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH);
     exit_unless(glutGet(GLUT_DISPLAY_MODE_POSSIBLE) != 0,
-                 "dorwick: the display offers no double-buffered RGBA mode with a depth buffer");
+                "dorwick: the display offers no double-buffered RGBA mode with a depth buffer");
     glutInitWindowSize(kWidth, kHeightBeforeScreenMode);
     // With no window manager to place it, freeglut would put it at (-1,-1).
     glutInitWindowPosition(0, 0);
@@ -116,7 +118,7 @@ void App::open_window() {
     glutKeyboardUpFunc([](unsigned char, int, int) { app->read_keys(); });
     glutSpecialFunc([](int, int, int) { app->read_keys(); });
     glutSpecialUpFunc([](int, int, int) { app->read_keys(); });
-    glutTimerFunc(1, [](int) { app->on_timer(); }, 0);
+    glutTimerFunc(1, timer_fired, 0);
 
     if (glew_error)
         show_box(MessageBox{"Alert", *glew_error, MessageBox::Buttons::Ok}, [this](bool) { start_game(); });
@@ -186,7 +188,7 @@ void App::on_timer() {
     }
     // Only a frame that differs from the one on the screen is drawn.
     if (dirty_) presenter_.show_changes(canvas_.frame(), draw_canvas(), mode_);
-    glutTimerFunc(static_cast<unsigned>(frame_watch_.next_look_ms(now)), [](int) { app->on_timer(); }, 0);
+    glutTimerFunc(static_cast<unsigned>(frame_watch_.next_look_ms(now)), timer_fired, 0);
 }
 
 // freeglut calls it on exposes, resizes and the redraws asked for below.

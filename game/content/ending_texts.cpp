@@ -8,7 +8,8 @@ namespace game::texts {
 namespace {
 
 // 83 hyphens: one full row and three columns of the next.
-constexpr std::string_view kRule = "-----------------------------------------------------------------------------------";
+constexpr std::string_view kRule =
+    "-----------------------------------------------------------------------------------";
 constexpr std::string_view kTitle = "-DORWICK VUZA TO VEVU-";
 
 constexpr std::string_view kEndingALines[] = {

@@ -57,9 +57,7 @@ constexpr Framed kFramed[] = {
     {25, 1, Closing::kNone, ""},
 };
 
-std::string_view first_word(std::string_view line) {
-    return line.substr(0, line.find(' '));
-}
+std::string_view first_word(std::string_view line) { return line.substr(0, line.find(' ')); }
 
 // The prose lines of a location; never more lines than are stored.
 Lines prose_of(const Framed& f) {
@@ -159,8 +157,7 @@ TEST(LocationTexts, PersonLinesNameThePersonInCapitals) {
         ASSERT_NE(at, std::string_view::npos) << line;
         EXPECT_EQ(line[at - 1], ' ');
         const std::size_t after = at + f.closing.size();
-        EXPECT_TRUE(after == line.size() || !std::isalpha(static_cast<unsigned char>(line[after])))
-            << line;
+        EXPECT_TRUE(after == line.size() || !std::isalpha(static_cast<unsigned char>(line[after]))) << line;
     }
 }
 

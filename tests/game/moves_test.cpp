@@ -7,6 +7,7 @@
 namespace {
 
 // Where each direction leads from each location; 0 where there is no way.
+// clang-format off
 constexpr int kGrid[26][4] = {
     //  N   E   S   W
     {0, 0, 0, 0},     {0, 2, 0, 0},     {3, 0, 0, 1},     {4, 0, 2, 0},    {0, 5, 3, 0},
@@ -16,6 +17,7 @@ constexpr int kGrid[26][4] = {
     {19, 21, 23, 25}, {0, 0, 22, 20},   {21, 0, 0, 23},   {20, 22, 0, 24}, {25, 23, 0, 0},
     {0, 20, 24, 0},
 };
+// clang-format on
 
 constexpr game::Direction kDirections[] = {game::Direction::kNorth, game::Direction::kEast, game::Direction::kSouth,
                                            game::Direction::kWest};
@@ -31,8 +33,7 @@ TEST(Moves, EveryDirectionFromEveryLocationTakesOneStepAtMost) {
             const bool moved = game::move(state, kDirections[d]);
             const int expected = kGrid[from][d];
             EXPECT_EQ(moved, expected != 0) << "from " << from << " direction " << d;
-            EXPECT_EQ(state.location, expected != 0 ? expected : from)
-                << "from " << from << " direction " << d;
+            EXPECT_EQ(state.location, expected != 0 ? expected : from) << "from " << from << " direction " << d;
             moves += moved;
         }
     }
@@ -54,7 +55,8 @@ TEST(Moves, CompassShowsExactlyTheDirectionsWithAMove) {
         for (int d = 0; d < 4; ++d) {
             game::GameState state = f.game.state;
             const bool moves = game::move(state, kDirections[d]);
-            EXPECT_EQ(shown[d], moves ? "NESW"[d] : ' ') << "location " << location << " direction " << "NESW"[d];
+            EXPECT_EQ(shown[d], moves ? "NESW"[d] : ' ') << "location " << location << " direction "
+                                                         << "NESW"[d];
         }
     }
 }

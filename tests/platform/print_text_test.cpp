@@ -103,7 +103,8 @@ TEST(Errors, IllegalCallsShowTheBoxWithTheCallersLine) {
     EXPECT_EQ(f.platform.char_of_code(256), "");
     f.platform.time_of_day(0);
     ASSERT_EQ(f.host.boxes().size(), 4u);
-    EXPECT_EQ(f.host.boxes()[0], "Unhandled Error #5\nLine:" + std::to_string(line) + "\nIllegal function call\nContinue?");
+    EXPECT_EQ(f.host.boxes()[0],
+              "Unhandled Error #5\nLine:" + std::to_string(line) + "\nIllegal function call\nContinue?");
     EXPECT_EQ(f.cursor(), std::make_pair(1, 1)) << "the failed statement leaves the cursor";
     EXPECT_EQ(f.platform.char_of_code(65), "A");
 }

@@ -92,7 +92,9 @@ TEST(Waits, KeysTypedBeforeEndProgramAreDiscarded) {
 TEST(Pause, HoldsTheGameAtItsNextCall) {
     KeyScript script;
     script.wait_seconds(0.5).pause().wait_seconds(10).resume().wait_seconds(1);
-    const auto result = headless::run_headless(script, [](platform::TextPlatform& p) {
+    const auto result = headless::run_headless(
+        script,
+        [](platform::TextPlatform& p) {
         p.set_screen_mode(platform::kScreenMode640x480);
         while (p.time_of_day(0.001) < 2.0) p.limit_rate(30);
         p.print_text("done", platform::LineEnd::kNewLine);
@@ -100,7 +102,8 @@ TEST(Pause, HoldsTheGameAtItsNextCall) {
         EXPECT_GE(t, 10.5);
         EXPECT_LT(t, 10.6);
         p.end_program();
-    }, headless::RunOptions{.start_time_of_day_ms = 0, .linger_us = 2'000'000, .box_answers = {}});
+        },
+        headless::RunOptions{.start_time_of_day_ms = 0, .linger_us = 2'000'000, .box_answers = {}});
     EXPECT_EQ(result.last.rows[0], "done");
 }
 

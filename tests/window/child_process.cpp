@@ -36,8 +36,7 @@ std::vector<char*> pointers_to(std::vector<std::string>& strings) {
 
 }  // namespace
 
-ChildProcess::ChildProcess(const std::vector<std::string>& argv, const Environment& changes, int fd_3,
-                           int stderr_fd) {
+ChildProcess::ChildProcess(const std::vector<std::string>& argv, const Environment& changes, int fd_3, int stderr_fd) {
     char path[] = "/tmp/child-stderr-XXXXXX";
     const int stderr_file = mkstemp(path);
     if (stderr_file < 0) throw std::runtime_error("cannot make a file for standard error");
@@ -51,8 +50,8 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const Environme
 
     std::vector<std::string> args = argv;
     std::vector<std::string> env = environment_with(changes);
-    const int failed = posix_spawnp(&pid_, args[0].c_str(), &actions, nullptr, pointers_to(args).data(),
-                                    pointers_to(env).data());
+    const int failed =
+        posix_spawnp(&pid_, args[0].c_str(), &actions, nullptr, pointers_to(args).data(), pointers_to(env).data());
     posix_spawn_file_actions_destroy(&actions);
     close(stderr_file);
     if (failed != 0) throw std::runtime_error("cannot start " + args[0]);

@@ -19,5 +19,6 @@ TEST(FrameWatch, LooksOftenOnlyWhenTheNextFrameIsDue) {
         {40'000us, 1},  // late, still expected
         {50'000us, 8},  // no frames coming: look now and then
     };
-    for (const Case& c : cases) EXPECT_EQ(watch.next_look_ms(frame + c.since_frame), c.next_look_ms) << c.since_frame.count();
+    for (const Case& c : cases)
+        EXPECT_EQ(watch.next_look_ms(frame + c.since_frame), c.next_look_ms) << c.since_frame.count();
 }

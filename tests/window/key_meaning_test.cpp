@@ -49,7 +49,8 @@ TEST(KeyMeaning, KeysGiveTheirCodes) {
         {"Alt+Enter", XK_Return, 13, false, true, {Kind::CycleDisplay}},
         {"Alt+keypad Enter", XK_KP_Enter, 13, false, true, {Kind::CycleDisplay}},
     };
-    for (const Case& c : cases) EXPECT_EQ(window::meaning_of(c.keysym, c.character, c.ctrl, c.alt), c.meaning) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(window::meaning_of(c.keysym, c.character, c.ctrl, c.alt), c.meaning) << c.name;
 }
 
 TEST(KeyMeaning, CodesAreOfTheirKind) {
@@ -62,9 +63,9 @@ int code_of(unsigned long keysym) { return window::meaning_of(keysym, 0, false, 
 // Keys outside the usual table end the waits as a function key does, each
 // with a code that no usual key gives; a few have codes of their own.
 TEST(KeyMeaning, EveryOtherKeyIsAFunctionKey) {
-    const std::set<int> usual = {keys::kF1,   keys::kF2,   keys::kF3,    keys::kF4,     keys::kF5,      keys::kF6,
-                                 keys::kF7,   keys::kF8,   keys::kF9,    keys::kF10,    keys::kF11,     keys::kF12,
-                                 keys::kHome, keys::kUp,   keys::kPageUp, keys::kLeft,  keys::kRight,   keys::kEnd,
+    const std::set<int> usual = {keys::kF1,   keys::kF2,       keys::kF3,     keys::kF4,    keys::kF5,    keys::kF6,
+                                 keys::kF7,   keys::kF8,       keys::kF9,     keys::kF10,   keys::kF11,   keys::kF12,
+                                 keys::kHome, keys::kUp,       keys::kPageUp, keys::kLeft,  keys::kRight, keys::kEnd,
                                  keys::kDown, keys::kPageDown, keys::kInsert, keys::kDelete};
     const std::pair<const char*, unsigned long> others[] = {
         {"Menu", XK_Menu},

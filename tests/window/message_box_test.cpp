@@ -36,9 +36,16 @@ TEST(MessageBox, KeysAnswerIt) {
         std::optional<bool> ok;
     };
     const Case cases[] = {
-        {'y', true, true},  {'Y', true, true},   {platform::keys::kEnter, true, true}, {' ', true, true},
-        {'n', false, true}, {'N', false, true},  {platform::keys::kEscape, false, true},
-        {'x', {}, {}},      {platform::keys::kShift, {}, {}}, {platform::keys::kF1, {}, {}},
+        {'y', true, true},
+        {'Y', true, true},
+        {platform::keys::kEnter, true, true},
+        {' ', true, true},
+        {'n', false, true},
+        {'N', false, true},
+        {platform::keys::kEscape, false, true},
+        {'x', {}, {}},
+        {platform::keys::kShift, {}, {}},
+        {platform::keys::kF1, {}, {}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(window::answer_of(yes_no, {KeyMeaning::Kind::Code, c.code}), c.yes_no) << c.code;

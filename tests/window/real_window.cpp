@@ -36,8 +36,8 @@ bool eventually(const std::function<bool()>& check) {
 bool is_countdown(const std::string& text) { return std::regex_match(text, kCountdownText); }
 
 std::optional<std::string> countdown_in(const Image& picture) {
-    const std::string shown =
-        (read_text(picture)[kCountdown.row - 1] + std::string(platform::kColumns, ' ')).substr(kCountdown.column - 1, 11);
+    const std::string shown = (read_text(picture)[kCountdown.row - 1] + std::string(platform::kColumns, ' '))
+                                  .substr(kCountdown.column - 1, 11);
     if (!is_countdown(shown)) return std::nullopt;
     return shown;
 }
@@ -66,7 +66,8 @@ void RealWindow::start_game(const ChildProcess::Environment& changes, int stderr
     for (const auto& [name, value] : changes) environment[name] = value;
     game_ = std::make_unique<ChildProcess>(std::vector<std::string>{DORWICK_PATH}, environment, -1, stderr_fd);
     ASSERT_TRUE(eventually([&] { return (window_ = x_->find_window("Untitled")) != 0; }))
-        << "no window titled \"Untitled\"\n" << game_->error_output();
+        << "no window titled \"Untitled\"\n"
+        << game_->error_output();
     x_->focus(window_);
 }
 

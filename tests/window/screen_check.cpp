@@ -47,7 +47,9 @@ char cell_text(const Image& picture, int row, int column) {
     return '?';
 }
 
-bool is_frame_sized(const Image& picture) { return picture.width == render::kWidth && picture.height == render::kHeight; }
+bool is_frame_sized(const Image& picture) {
+    return picture.width == render::kWidth && picture.height == render::kHeight;
+}
 
 }  // namespace
 

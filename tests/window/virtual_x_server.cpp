@@ -17,7 +17,8 @@ std::string read_display_number(int fd, std::chrono::milliseconds timeout) {
     std::string number;
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (number.empty() || number.back() != '\n') {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         pollfd ready{fd, POLLIN, 0};
         if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return {};
         char buffer[16];
@@ -54,7 +55,8 @@ VirtualXServer::VirtualXServer(const std::vector<std::string>& options) {
     display_ = ":" + number;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!answers(display_)) {
-        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("Xvfb on " + display_ + " does not answer");
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("Xvfb on " + display_ + " does not answer");
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
 }

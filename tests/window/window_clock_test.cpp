@@ -75,7 +75,8 @@ TEST_F(FakedClock, CountdownRunsThroughMidnightWithoutAJump) {
     for (std::size_t i = 1; i < readings.size(); ++i) {
         const double passed = std::chrono::duration<double>(readings[i].at - readings[i - 1].at).count();
         EXPECT_NEAR(readings[i - 1].seconds_left - readings[i].seconds_left, passed, 1.0)
-            << "between readings " << i - 1 << " and " << i << "\n" << listed(readings, started);
+            << "between readings " << i - 1 << " and " << i << "\n"
+            << listed(readings, started);
     }
     EXPECT_GT(readings.back().seconds_left, 59 * 60) << listed(readings, started);
 }
@@ -91,8 +92,9 @@ TEST_F(FakedClock, TimeOutComesOnASpeededClock) {
     const double passed = std::chrono::duration<double>(second->at - first->at).count();
     EXPECT_GT(first->seconds_left - second->seconds_left, 100 * passed) << "the countdown does not run fast";
 
-    wait_for_text([](const auto& rows) { return rows[1].starts_with("Dorwick,") && rows[29] == "Press any key to continue"; },
-                  "the time-out ending and the end prompt");
+    wait_for_text(
+        [](const auto& rows) { return rows[1].starts_with("Dorwick,") && rows[29] == "Press any key to continue"; },
+        "the time-out ending and the end prompt");
     keys({"x"});
     expect_exit_status(0, 1s);
 }

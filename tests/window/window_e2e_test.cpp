@@ -66,8 +66,9 @@ std::string compass_letters(const Image& picture) {
 }  // namespace
 
 TEST_F(GameWindow, PlaysWithRealKeys) {
-    const auto pages = headless_pages({kTwoKeys, [](headless::KeyScript& s) { s.type("look"); },
-                                       [](headless::KeyScript& s) { s.backspace().backspace().backspace().backspace().command("e"); }});
+    const auto pages = headless_pages(
+        {kTwoKeys, [](headless::KeyScript& s) { s.type("look"); },
+         [](headless::KeyScript& s) { s.backspace().backspace().backspace().backspace().command("e"); }});
     EXPECT_EQ(x_->title(window_), "Untitled");
     wait_for_page(pages[0], false);
     wait_for_geometry({0, 0, 640, 480});

@@ -160,7 +160,8 @@ TEST_F(ClosedStandardError, ABoxWritesToItAndTheGameGoesOn) {
     ASSERT_TRUE(eventually([&] {
         rows = read_text(as_full_picture(x_->capture(window_)));
         return std::any_of(rows.begin(), rows.end(), has_button);
-    })) << "no box; the window shows:\n" << text_of(rows);
+    })) << "no box; the window shows:\n"
+        << text_of(rows);
     ASSERT_FALSE(game_->wait_exit(std::chrono::milliseconds(500)).has_value())
         << "writing the box's line ended the game";
 

@@ -52,7 +52,8 @@ std::vector<std::string> harmless_phrases() {
             for (const auto phrase : block.phrases)
                 if (!phrase.empty()) {
                     std::string lower(phrase);
-                    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+                    std::transform(lower.begin(), lower.end(), lower.begin(),
+                                   [](unsigned char c) { return std::tolower(c); });
                     out.push_back(lower);
                 }
     return out;
@@ -62,7 +63,8 @@ bool would_end_the_game(const std::string& text) {
     std::string upper = text;
     std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
     return std::any_of(game::kTestOrder.begin(), game::kTestOrder.end(), [&](const game::CommandBlock& block) {
-        return ends_the_game(block) && std::find(block.phrases.begin(), block.phrases.end(), upper) != block.phrases.end();
+        return ends_the_game(block) &&
+               std::find(block.phrases.begin(), block.phrases.end(), upper) != block.phrases.end();
     });
 }
 
@@ -130,7 +132,8 @@ protected:
         commands_.push_back(command);
         for (std::size_t i = 0; i < command.size(); ++i) {
             const char ch = command[i];
-            ChildProcess press({XDOTOOL_PATH, "key", ch == ' ' ? std::string("space") : std::string(1, ch)}, on_display());
+            ChildProcess press({XDOTOOL_PATH, "key", ch == ' ' ? std::string("space") : std::string(1, ch)},
+                               on_display());
             const auto pressed = x_->next_key_press(5s);
             ASSERT_TRUE(pressed) << "the key press did not reach the window";
             if (ch != ' ') {
@@ -147,7 +150,8 @@ protected:
     }
 
     void resize_by_hand(std::mt19937& random) {
-        x_->resize(window_, std::uniform_int_distribution(200, 1200)(random), std::uniform_int_distribution(150, 1000)(random));
+        x_->resize(window_, std::uniform_int_distribution(200, 1200)(random),
+                   std::uniform_int_distribution(150, 1000)(random));
         wait_for_geometry({0, 0, 640, 480});
     }
 
@@ -224,12 +228,13 @@ TEST_F(WindowSoak, StaysResponsiveAndKeepsItsMemory) {
     ASSERT_FALSE(HasFailure());
     ASSERT_FALSE(echo_ms_.empty());
 
-    std::printf("soak of %lld s, seed %u: %zu commands, %d resizes, %d full-screen rounds\n"
-                "key press to echo over %zu letters: median %.1f ms, 90th percentile %.1f ms, 99th %.1f ms, max %.1f ms\n"
-                "resident memory: %ld KiB after warm-up, %ld KiB at the end, %ld KiB at the highest\n",
-                static_cast<long long>(length.count()), seed_, commands_.size(), resizes, full_screens, echo_ms_.size(),
-                percentile(echo_ms_, 0.5), percentile(echo_ms_, 0.9), percentile(echo_ms_, 0.99), percentile(echo_ms_, 1),
-                rss_after_warm_up, rss_at_end, rss_highest);
+    std::printf(
+        "soak of %lld s, seed %u: %zu commands, %d resizes, %d full-screen rounds\n"
+        "key press to echo over %zu letters: median %.1f ms, 90th percentile %.1f ms, 99th %.1f ms, max %.1f ms\n"
+        "resident memory: %ld KiB after warm-up, %ld KiB at the end, %ld KiB at the highest\n",
+        static_cast<long long>(length.count()), seed_, commands_.size(), resizes, full_screens, echo_ms_.size(),
+        percentile(echo_ms_, 0.5), percentile(echo_ms_, 0.9), percentile(echo_ms_, 0.99), percentile(echo_ms_, 1),
+        rss_after_warm_up, rss_at_end, rss_highest);
     EXPECT_LT(percentile(echo_ms_, 1), kSlowestEchoMs) << history();
     EXPECT_LE(rss_at_end, rss_after_warm_up + rss_after_warm_up / 10) << history();
 }

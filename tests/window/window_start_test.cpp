@@ -40,8 +40,8 @@ TEST(GameStart, UnderAMemoryLimitRunsOrEndsWithStatusOne) {
         const std::optional<int> status = game.wait_exit(std::chrono::seconds(10));
         if (!status) continue;
         EXPECT_EQ(*status, 1) << "at " << kilobytes << " kB:\n" << game.error_output();
-        EXPECT_TRUE(last_line(game.error_output()).starts_with("dorwick: "))
-            << "at " << kilobytes << " kB:\n" << game.error_output();
+        EXPECT_TRUE(last_line(game.error_output()).starts_with("dorwick: ")) << "at " << kilobytes << " kB:\n"
+                                                                             << game.error_output();
         std::cout << kilobytes << " kB: " << last_line(game.error_output()) << "\n";
     }
 }

@@ -145,7 +145,8 @@ std::optional<std::chrono::steady_clock::time_point> XClient::next_key_press(std
             XNextEvent(display_, &event);
             if (event.type == KeyPress) return std::chrono::steady_clock::now();
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         pollfd readable{ConnectionNumber(display_), POLLIN, 0};
         if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) < 0) return std::nullopt;
     }
