@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frontends/render/palette.h"
+#include "frontends/render/rect.h"
 
 struct _XDisplay;
 
@@ -19,13 +20,8 @@ struct Image {
     friend bool operator==(const Image&, const Image&) = default;
 };
 
-struct Geometry {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const Geometry&, const Geometry&) = default;
-};
+// Where a window stands on the screen, and its size.
+using Geometry = render::Rect;
 
 // What a test sees of an X display, through a connection of its own.
 class XClient {
