@@ -18,6 +18,12 @@ bool is_full_screen(DisplayMode mode);
 using Rect = render::Rect;
 Rect picture_rect(DisplayMode mode, int window_width, int window_height);
 
+// The same area with y counted from the window's bottom edge, as OpenGL and
+// GLX count it.
+inline Rect from_bottom(const Rect& area, int window_height) {
+    return {area.x, window_height - area.y - area.height, area.width, area.height};
+}
+
 // The text cell of the picture under a point of the window (row and column
 // counted from 0), if the point is on the picture.
 struct Cell {

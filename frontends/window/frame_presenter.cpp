@@ -32,8 +32,7 @@ void FramePresenter::show_changes(const render::Frame& frame, const render::Chan
     }
     glew_.bind_window_framebuffer();
     screen_.draw_areas(now.window_width, now.window_height, now.picture, areas);
-    for (const Rect& area : areas)
-        glx_.copy_back_buffer_part(area.x, now.window_height - area.y - area.height, area.width, area.height);
+    for (const Rect& area : areas) glx_.copy_back_buffer_part(from_bottom(area, now.window_height));
 }
 
 Placement FramePresenter::placement(DisplayMode mode) const {
@@ -51,7 +50,7 @@ void FramePresenter::draw_and_present_all(const Placement& placement) {
         // The back buffer holds what is on the screen, so this swap shows nothing new.
         if (resized) glutSwapBuffers();
         screen_.draw(placement.window_width, placement.window_height, placement.picture);
-        glx_.copy_back_buffer_part(0, 0, placement.window_width, placement.window_height);
+        glx_.copy_back_buffer_part({0, 0, placement.window_width, placement.window_height});
         back_buffer_ = placement;
         return;
     }

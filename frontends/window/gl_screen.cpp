@@ -57,7 +57,8 @@ void GlScreen::draw_areas(int window_width, int window_height, Rect picture, con
     set_view(window_width, window_height);
     glEnable(GL_SCISSOR_TEST);
     for (const Rect& area : areas) {
-        glScissor(area.x, window_height - area.y - area.height, area.width, area.height);
+        const Rect scissor = from_bottom(area, window_height);
+        glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
         draw_picture(picture);
     }
     glDisable(GL_SCISSOR_TEST);

@@ -17,8 +17,8 @@ void GlxWindow::init() {
         glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXCopySubBufferMESA")));
 }
 
-void GlxWindow::copy_back_buffer_part(int x, int y, int width, int height) const {
-    copy_sub_buffer_(glXGetCurrentDisplay(), glXGetCurrentDrawable(), x, y, width, height);
+void GlxWindow::copy_back_buffer_part(const Rect& area) const {
+    copy_sub_buffer_(glXGetCurrentDisplay(), glXGetCurrentDrawable(), area.x, area.y, area.width, area.height);
 }
 
 std::pair<int, int> GlxWindow::size() const {

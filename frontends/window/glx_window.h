@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "frontends/window/display_mode.h"
+
 struct _XDisplay;
 
 namespace window {
@@ -20,10 +22,10 @@ public:
     void init();
 
     // Whether part of the back buffer can be copied to the front buffer, and
-    // the copy: x and y count from the bottom left, as in OpenGL. The back
-    // buffer keeps what it holds.
+    // the copy of an area counted from the bottom left, as in OpenGL. The
+    // back buffer keeps what it holds.
     bool copies_part_of_back_buffer() const { return copy_sub_buffer_ != nullptr; }
-    void copy_back_buffer_part(int x, int y, int width, int height) const;
+    void copy_back_buffer_part(const Rect& area) const;
 
     // The window's size as the X server has it now, which is what the
     // driver's buffers follow.
