@@ -23,6 +23,9 @@ public:
     virtual void yield() = 0;
 
     virtual void show_frame(const CellGrid& cells) = 0;
+    // Automatic display has been switched on again: a display that rests
+    // while it is off must start showing frames.
+    virtual void auto_display_switched_on() {}
     // The game has set its screen mode: a window takes its full size now.
     virtual void screen_mode_set() = 0;
 

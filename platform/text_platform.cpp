@@ -135,6 +135,7 @@ void TextPlatform::present_frame() {
 void TextPlatform::auto_display_on() {
     hold_while_paused();
     auto_display_.store(true, std::memory_order_release);
+    host_.auto_display_switched_on();
 }
 
 void TextPlatform::display_tick() {
@@ -199,6 +200,9 @@ double TextPlatform::time_of_day(double accuracy, SourceLocation where) {
 
 void TextPlatform::end_program() {
     hold_while_paused();
+    // The prompt must not show before the keys typed ahead of it are gone,
+    // or a key pressed at the sight of it could be thrown away with them.
+    if (auto_display()) present_frame();
     view_top_ = view_bottom_ = kRows;
     page0_.fill_row(kRows, blank());
     row_ = kRows;

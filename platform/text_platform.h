@@ -53,7 +53,8 @@ public:
     // Front-end side.
     Keyboard& keyboard() { return keyboard_; }
     // Shows page 0 if automatic display is on, and completes a pending
-    // hand-over to present_frame. Called about 30 times a second.
+    // hand-over to present_frame. Called about 30 times a second while
+    // automatic display is on.
     void display_tick();
     // While paused, the game is held at its next call into the platform.
     void set_paused(bool paused) { paused_.store(paused, std::memory_order_release); }

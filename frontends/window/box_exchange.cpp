@@ -8,6 +8,7 @@ namespace window {
 bool BoxExchange::ask(MessageBox box) {
     box_ = std::move(box);
     state_.store(kAsked, std::memory_order_release);
+    asked_.ring();
     int state = kAsked;
     while ((state = state_.load(std::memory_order_acquire)) != kYes && state != kNo)
         std::this_thread::sleep_for(std::chrono::milliseconds(9));

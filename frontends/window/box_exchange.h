@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "frontends/window/doorbell.h"
 #include "frontends/window/message_box.h"
 
 namespace window {
@@ -10,6 +11,9 @@ namespace window {
 // thread. Only the game thread asks, one box at a time.
 class BoxExchange {
 public:
+    // The doorbell is rung when a box is asked for.
+    explicit BoxExchange(Doorbell& asked) : asked_(asked) {}
+
     // Game thread: waits until the window thread has the answer.
     bool ask(MessageBox box);
 
@@ -20,6 +24,7 @@ public:
 private:
     enum State { kIdle, kAsked, kShown, kYes, kNo };
 
+    Doorbell& asked_;
     MessageBox box_;
     std::atomic<int> state_{kIdle};
 };

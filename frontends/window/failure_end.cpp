@@ -16,11 +16,14 @@ namespace {
 
 constexpr std::string_view kProgram = "dorwick: ";
 
+bool (*window_destroyed)(const _XDisplay* refused_on) = nullptr;
+
 int on_lost_connection(Display* display) {
     end_in_failure({kProgram, "lost the connection to X display \"", DisplayString(display), "\""});
 }
 
 int on_refused_request(Display* display, XErrorEvent* error) {
+    if (window_destroyed != nullptr && window_destroyed(display)) end_as_window_destroyed();
     char text[256];
     XGetErrorText(display, error->error_code, text, sizeof text);
     end_in_failure({kProgram, "the X server refused a request: ", text});
@@ -56,6 +59,8 @@ void end_in_failure(std::initializer_list<std::string_view> parts) {
     _exit(1);
 }
 
+void end_as_window_destroyed() { end_in_failure({kProgram, "the window was destroyed by another program"}); }
+
 void end_every_failure_alike() {
     std::signal(SIGPIPE, SIG_IGN);
     XSetIOErrorHandler(on_lost_connection);
@@ -63,5 +68,7 @@ void end_every_failure_alike() {
     glutInitErrorFunc(on_freeglut_error);
     std::set_terminate(on_uncaught_exception);
 }
+
+void explain_refused_requests_with(bool (*check)(const _XDisplay* refused_on)) { window_destroyed = check; }
 
 }  // namespace window

@@ -16,12 +16,17 @@ void FramePresenter::init() {
 
 void FramePresenter::show_all(const render::Frame& frame, const render::Changes& changes, DisplayMode mode) {
     screen_.upload(frame, changes);
+    window_size_ = glx_.size();
     draw_and_present_all(placement(mode));
 }
 
 void FramePresenter::show_changes(const render::Frame& frame, const render::Changes& changes, DisplayMode mode) {
     if (changes.empty()) return;
     screen_.upload(frame, changes);
+    // A new size comes with a reshape, which show_all follows, so the X
+    // server is not asked for it at every frame: the answer would cost the
+    // window thread one more wake-up each time.
+    if (!window_size_) window_size_ = glx_.size();
     const Placement now = placement(mode);
     if (back_buffer_ != now) return draw_and_present_all(now);
 
@@ -36,7 +41,7 @@ void FramePresenter::show_changes(const render::Frame& frame, const render::Chan
 }
 
 Placement FramePresenter::placement(DisplayMode mode) const {
-    const auto [width, height] = glx_.size();
+    const auto [width, height] = *window_size_;
     return {width, height, picture_rect(mode, width, height)};
 }
 

@@ -36,12 +36,15 @@ public:
     void show_changes(const render::Frame& frame, const render::Changes& changes, DisplayMode mode);
 
 private:
+    // Where the picture goes in the window's last known size.
     Placement placement(DisplayMode mode) const;
     void draw_and_present_all(const Placement& placement);
 
     const GlewSetup& glew_;
     GlxWindow glx_;
     GlScreen screen_;
+    // The window's size as the X server had it at the last whole picture.
+    std::optional<std::pair<int, int>> window_size_;
     // The placement of the whole picture the back buffer holds, if it does.
     std::optional<Placement> back_buffer_;
     // The window size the last whole picture was drawn for.

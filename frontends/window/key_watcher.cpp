@@ -15,6 +15,7 @@ std::unique_ptr<KeyWatcher> KeyWatcher::open(const char* display_name) {
 KeyWatcher::~KeyWatcher() { XCloseDisplay(display_); }
 
 void KeyWatcher::watch(unsigned long window) {
+    window_ = window;
     // Without detectable auto-repeat a held key reports a release before each
     // repeated press; with it, a held key repeats its press as a keyboard does.
     Bool supported = False;
@@ -45,6 +46,17 @@ bool KeyWatcher::drain(KeyRouter& router) {
         }
     }
     return true;
+}
+
+int KeyWatcher::descriptor() const { return ConnectionNumber(display_); }
+
+bool KeyWatcher::has_events() const { return XPending(display_) > 0; }
+
+bool KeyWatcher::destroyed(const _XDisplay* refused_on) {
+    if (refused_on == display_ || window_ == 0) return false;
+    XSync(display_, False);
+    XEvent event;
+    return XCheckTypedWindowEvent(display_, window_, DestroyNotify, &event) == True;
 }
 
 }  // namespace window

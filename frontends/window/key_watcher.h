@@ -25,10 +25,22 @@ public:
     // False once the window has been destroyed.
     [[nodiscard]] bool drain(KeyRouter& router);
 
+    // For a thread that sleeps until events come: the connection's
+    // descriptor, and whether events have arrived that Xlib has read already.
+    int descriptor() const;
+    bool has_events() const;
+
+    // Whether the window has been destroyed, once the X server has sent this
+    // connection everything up to now. For the X error handler of another
+    // connection: Xlib takes no requests on a connection from inside its own
+    // error handler, so for this one it answers false.
+    bool destroyed(const _XDisplay* refused_on);
+
 private:
     explicit KeyWatcher(_XDisplay* display) : display_(display) {}
 
     _XDisplay* display_;
+    unsigned long window_ = 0;
 };
 
 }  // namespace window

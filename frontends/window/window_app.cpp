@@ -3,7 +3,9 @@
 #include <GL/glew.h>
 #include <GL/freeglut.h>
 #include <GL/glx.h>
+#include <poll.h>
 
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -13,12 +15,12 @@
 #include "frontends/window/detached_thread.h"
 #include "frontends/window/display_clock.h"
 #include "frontends/window/failure_end.h"
-#include "frontends/window/frame_watch.h"
 #include "frontends/window/frame_presenter.h"
 #include "frontends/window/glew_setup.h"
 #include "frontends/window/glx_window.h"
 #include "frontends/window/key_watcher.h"
 #include "frontends/window/no_display.h"
+#include "frontends/window/standard_streams.h"
 #include "frontends/window/window_host.h"
 
 namespace window {
@@ -33,18 +35,23 @@ void say(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); 
 // the one instance is reached through `app`.
 class App final : public KeyTarget {
 public:
-    App(Game game, std::unique_ptr<KeyWatcher> watcher) : game_(std::move(game)), watcher_(std::move(watcher)) {}
+    App(Game game, std::unique_ptr<KeyWatcher> watcher) : game_(std::move(game)), watcher_(std::move(watcher)) {
+        host_.attach(platform_.keyboard());
+    }
 
     WindowHost& host() { return host_; }
+    KeyWatcher& watcher() { return *watcher_; }
     void open_window();
-    void on_timer();
-    void read_keys();
+    [[noreturn]] void run();
     void on_display();
     void on_reshape(int width, int height);
     void on_mouse(int button, int state, int x, int y);
 
     // KeyTarget.
-    void press(int code) override { platform_.keyboard().press(code); }
+    void press(int code) override {
+        platform_.keyboard().press(code);
+        host_.key_pressed();
+    }
     void release(int code) override { platform_.keyboard().release(code); }
     void set_paused(bool paused) override { platform_.set_paused(paused); }
     void end_now() override { host_.end(0); }
@@ -58,9 +65,12 @@ private:
     };
 
     void start_game();
+    bool step();
+    void read_keys();
+    void sleep_until_something_comes();
     void show_box(MessageBox box, std::function<void(bool)> on_answer);
     void answer_box(bool answer);
-    void settle_full_screen();
+    bool settle_full_screen();
     int wanted_height() const { return screen_mode_set_ ? render::kHeight : kHeightBeforeScreenMode; }
     render::Changes draw_canvas();
     void put_window_back();
@@ -73,7 +83,6 @@ private:
     GlewSetup glew_;
     FramePresenter presenter_{glew_};
     render::Canvas canvas_;
-    FrameWatch frame_watch_;
     DisplayMode mode_ = DisplayMode::Window;
     std::optional<ShownBox> box_;
     // The box button under the mouse when its left button went down.
@@ -83,8 +92,6 @@ private:
 };
 
 App* app = nullptr;
-
-void timer_fired(int) { app->on_timer(); }
 
 void exit_unless(bool ready, const std::string& message) {
     if (!ready) end_in_failure({message});
@@ -109,16 +116,9 @@ void App::open_window() {
     glutDisplayFunc([] { app->on_display(); });
     glutReshapeFunc([](int width, int height) { app->on_reshape(width, height); });
     glutMouseFunc([](int button, int state, int x, int y) { app->on_mouse(button, state, x, y); });
-    // Closing the window ends the program before freeglut can run a timer
-    // callback without its window.
+    // Closing the window ends the program before anything can be drawn
+    // without its window.
     glutCloseFunc([] { app->host().end(0); });
-    // Keys are read from our own connection; freeglut's key callbacks only
-    // say that some have arrived, so that they reach the game at once.
-    glutKeyboardFunc([](unsigned char, int, int) { app->read_keys(); });
-    glutKeyboardUpFunc([](unsigned char, int, int) { app->read_keys(); });
-    glutSpecialFunc([](int, int, int) { app->read_keys(); });
-    glutSpecialUpFunc([](int, int, int) { app->read_keys(); });
-    glutTimerFunc(1, timer_fired, 0);
 
     if (glew_error)
         show_box(MessageBox{"Alert", *glew_error, MessageBox::Buttons::Ok}, [this](bool) { start_game(); });
@@ -127,12 +127,12 @@ void App::open_window() {
 }
 
 void App::start_game() {
-    start_display_clock(platform_);
+    start_display_clock(platform_, host_.display_bell());
     start_detached_thread("game", [this] { game_(platform_); });
 }
 
 void App::read_keys() {
-    if (!watcher_->drain(router_)) end_in_failure({"dorwick: the window was destroyed by another program"});
+    if (!watcher_->drain(router_)) end_as_window_destroyed();
 }
 
 void App::show_box(MessageBox box, std::function<void(bool)> on_answer) {
@@ -171,9 +171,27 @@ void App::on_mouse(int button, int state, int x, int y) {
     }
 }
 
-void App::on_timer() {
+// The window thread sleeps until something comes for it: X events on
+// freeglut's connection or on the key connection, or a frame, the
+// screen-mode request or a box from the other threads. Nothing here follows
+// the wall clock, so setting it back stops nothing.
+void App::run() {
+    for (;;) {
+        const bool toggled_full_screen = step();
+        glutMainLoopEvent();
+        // Without a window manager freeglut leaves full screen in two passes
+        // of its work, resizing the window to its old size in the second; a
+        // new request in that pass would be undone by that resize.
+        if (toggled_full_screen) glutMainLoopEvent();
+        sleep_until_something_comes();
+    }
+}
+
+// One round of what has come; true when it asked freeglut to go into or
+// out of full screen.
+bool App::step() {
     read_keys();
-    settle_full_screen();
+    const bool toggled_full_screen = settle_full_screen();
     if (!screen_mode_set_ && host_.screen_mode_was_set()) {
         screen_mode_set_ = true;
         put_window_back();
@@ -181,14 +199,24 @@ void App::on_timer() {
     if (!box_)
         if (const MessageBox* asked = host_.boxes().take_asked())
             show_box(*asked, [this](bool yes) { host_.boxes().answer(yes); });
-    const auto now = FrameWatch::Clock::now();
-    if (host_.fetch_frame()) {
-        frame_watch_.frame_arrived(now);
-        dirty_ = true;
-    }
+    if (host_.fetch_frame()) dirty_ = true;
     // Only a frame that differs from the one on the screen is drawn.
     if (dirty_) presenter_.show_changes(canvas_.frame(), draw_canvas(), mode_);
-    glutTimerFunc(static_cast<unsigned>(frame_watch_.next_look_ms(now)), timer_fired, 0);
+    return toggled_full_screen;
+}
+
+void App::sleep_until_something_comes() {
+    Display* const display = glXGetCurrentDisplay();
+    // XPending sends what is still buffered; events that Xlib has read
+    // already would not make the connections readable. A click on a box's
+    // button leaves the window to be drawn again.
+    if (dirty_ || XPending(display) > 0 || watcher_->has_events()) return;
+    std::array<pollfd, 3> ready{{{ConnectionNumber(display), POLLIN, 0},
+                                 {watcher_->descriptor(), POLLIN, 0},
+                                 {host_.window_bell().descriptor(), POLLIN, 0}}};
+    // A signal that cuts the sleep short only makes one more round.
+    (void)poll(ready.data(), ready.size(), -1);
+    host_.window_bell().answer();
 }
 
 // freeglut calls it on exposes, resizes and the redraws asked for below.
@@ -216,23 +244,26 @@ void App::cycle_display() {
     glutPostRedisplay();
 }
 
-// freeglut takes a full-screen request when the timer has run, so one request
-// at most goes out per timer run, and only when the window's state, as the
-// requests so far have left it, is not the one the mode asks for. The window
-// manager takes them in turn and ends in that state however many were sent.
-void App::settle_full_screen() {
+// freeglut takes a full-screen request in its next pass of work, so one
+// request at most goes out per round, and only when the window's state, as
+// the requests so far have left it, is not the one the mode asks for. The
+// window manager takes them in turn and ends in that state however many were
+// sent. True when a request went out.
+bool App::settle_full_screen() {
     const bool full_screen = is_full_screen(mode_);
-    if (full_screen == (glutGet(GLUT_FULL_SCREEN) != 0)) return;
+    if (full_screen == (glutGet(GLUT_FULL_SCREEN) != 0)) return false;
     glutFullScreenToggle();
     if (!full_screen) {
         glutPositionWindow(0, 0);
         put_window_back();
     }
+    return true;
 }
 
 }  // namespace
 
 void run(int argc, char** argv, Game game) {
+    open_closed_standard_streams();
     end_every_failure_alike();
     const char* display_name = display_option(argc, argv);
     std::unique_ptr<KeyWatcher> watcher = KeyWatcher::open(display_name);
@@ -241,9 +272,9 @@ void run(int argc, char** argv, Game game) {
     rasterize_on_calling_thread();
     glutInit(&argc, argv);
     app = new App(std::move(game), std::move(watcher));
+    explain_refused_requests_with([](const _XDisplay* refused_on) { return app->watcher().destroyed(refused_on); });
     app->open_window();
-    glutMainLoop();
-    app->host().end(0);
+    app->run();
 }
 
 }  // namespace window

@@ -31,10 +31,14 @@ std::int64_t WindowHost::clock_us() {
 
 void WindowHost::sleep_us(std::int64_t duration) { std::this_thread::sleep_for(std::chrono::microseconds(duration)); }
 
-// The game polls through yield, so it sleeps two milliseconds rather than
-// spinning: long enough that a screen waiting for a key costs next to
-// nothing, short against the 33 ms between frames.
-void WindowHost::yield() { std::this_thread::sleep_for(std::chrono::milliseconds(2)); }
+// The game polls the character buffer through yield. While a key waits it
+// only lets other threads run, so that pending keys are taken at full speed;
+// otherwise it sleeps until the next key press, or at most as long as the
+// platform's other polls, so that a screen waiting for a key seldom wakes.
+void WindowHost::yield() {
+    if (keyboard_ != nullptr && keyboard_->has_key()) return std::this_thread::yield();
+    key_bell_.wait(std::chrono::milliseconds(9));
+}
 
 // Called by the display thread while automatic display is on and by the game
 // thread while it is off; the platform's hand-over keeps the two apart. A
@@ -45,6 +49,12 @@ void WindowHost::show_frame(const platform::CellGrid& cells) {
     handed_over_ = cells;
     frames_.back() = cells;
     frames_.publish();
+    window_bell_.ring();
+}
+
+void WindowHost::screen_mode_set() {
+    screen_mode_set_.store(true, std::memory_order_release);
+    window_bell_.ring();
 }
 
 bool WindowHost::ask_yes_no(std::string_view caption, std::string_view text) {

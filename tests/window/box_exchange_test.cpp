@@ -4,9 +4,10 @@
 
 #include "frontends/window/box_exchange.h"
 
-// The game thread waits in ask() until the window thread answers the box it took.
+// The game thread wakes the window thread and waits in ask() until it answers the box it took.
 TEST(BoxExchange, TheGameWaitsForTheWindowsAnswer) {
-    window::BoxExchange boxes;
+    window::Doorbell asked;
+    window::BoxExchange boxes(asked);
     bool first = true;
     bool second = false;
     std::thread game([&] {
@@ -14,9 +15,10 @@ TEST(BoxExchange, TheGameWaitsForTheWindowsAnswer) {
         second = boxes.ask({"Unhandled Error #5", "Line:4", window::MessageBox::Buttons::YesNo});
     });
     for (const bool answer : {false, true}) {
-        const window::MessageBox* asked = nullptr;
-        while ((asked = boxes.take_asked()) == nullptr) std::this_thread::yield();
-        EXPECT_EQ(asked->text, answer ? "Line:4" : "Line:3");
+        EXPECT_TRUE(asked.wait(std::chrono::seconds(30))) << "the window thread is not woken";
+        const window::MessageBox* asked_box = nullptr;
+        while ((asked_box = boxes.take_asked()) == nullptr) std::this_thread::yield();
+        EXPECT_EQ(asked_box->text, answer ? "Line:4" : "Line:3");
         EXPECT_EQ(boxes.take_asked(), nullptr) << "a box is handed out once";
         boxes.answer(answer);
     }
