@@ -28,7 +28,10 @@ bool KeyWatcher::drain(KeyRouter& router) {
     while (XPending(display_) > 0) {
         XEvent event;
         XNextEvent(display_, &event);
-        if (event.type == DestroyNotify) return false;
+        if (event.type == DestroyNotify) {
+            destroyed_ = true;
+            return false;
+        }
         // A new keyboard layout (setxkbmap while the game runs) changes what the keys give.
         if (event.type == MappingNotify) XRefreshKeyboardMapping(&event.xmapping);
         if (event.type == KeyRelease) {
@@ -53,10 +56,11 @@ int KeyWatcher::descriptor() const { return ConnectionNumber(display_); }
 bool KeyWatcher::has_events() const { return XPending(display_) > 0; }
 
 bool KeyWatcher::destroyed(const _XDisplay* refused_on) {
-    if (refused_on == display_ || window_ == 0) return false;
+    if (destroyed_ || refused_on == display_ || window_ == 0) return destroyed_;
     XSync(display_, False);
     XEvent event;
-    return XCheckTypedWindowEvent(display_, window_, DestroyNotify, &event) == True;
+    destroyed_ = XCheckTypedWindowEvent(display_, window_, DestroyNotify, &event) == True;
+    return destroyed_;
 }
 
 }  // namespace window

@@ -33,7 +33,7 @@ public:
     // Whether the window has been destroyed, once the X server has sent this
     // connection everything up to now. For the X error handler of another
     // connection: Xlib takes no requests on a connection from inside its own
-    // error handler, so for this one it answers false.
+    // error handler, so for this one it answers only from what it has seen.
     bool destroyed(const _XDisplay* refused_on);
 
 private:
@@ -41,6 +41,7 @@ private:
 
     _XDisplay* display_;
     unsigned long window_ = 0;
+    bool destroyed_ = false;
 };
 
 }  // namespace window

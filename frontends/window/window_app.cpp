@@ -132,7 +132,12 @@ void App::start_game() {
 }
 
 void App::read_keys() {
-    if (!watcher_->drain(router_)) end_as_window_destroyed();
+    if (watcher_->drain(router_)) return;
+    // Cutting the program's connection (xkill) destroys the window too. A
+    // round trip on freeglut's connection ends the program as a lost
+    // connection if it is gone, the truer report.
+    XSync(glXGetCurrentDisplay(), False);
+    end_as_window_destroyed();
 }
 
 void App::show_box(MessageBox box, std::function<void(bool)> on_answer) {

@@ -92,3 +92,15 @@ Image scaled(const Image& picture, Geometry area, int width, int height) {
     }
     return out;
 }
+
+Image unscaled(const Image& window, Geometry area, int width, int height) {
+    Image out{width, height, std::vector<render::Pixel>(static_cast<std::size_t>(width * height))};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int window_x = area.x + static_cast<int>((x + 0.5) * area.width / width);
+            const int window_y = area.y + static_cast<int>((y + 0.5) * area.height / height);
+            out.pixels[static_cast<std::size_t>(y * width + x)] = window.at(window_x, window_y);
+        }
+    }
+    return out;
+}

@@ -31,3 +31,7 @@ platform::CellGrid with_text(platform::CellGrid page, CellPlace from, const std:
 // What a window of the given size shows when the picture is drawn into `area`
 // with nearest-texel sampling and black around it.
 Image scaled(const Image& picture, Geometry area, int width, int height);
+
+// The width x height picture that `scaled` drew into `area` of a window, read
+// back from the middle of each of its pixels' blocks.
+Image unscaled(const Image& window, Geometry area, int width, int height);

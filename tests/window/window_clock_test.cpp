@@ -56,9 +56,10 @@ std::string listed(const std::vector<Reading>& readings, Clock::time_point from)
 
 TEST_F(FakedClock, CountdownRunsThroughMidnightWithoutAJump) {
     const auto started = Clock::now();
-    start_game_with_clock("@2026-12-14 23:59:50");
+    // Far enough from midnight for a slow start on a busy machine.
+    start_game_with_clock("@2026-12-14 23:59:35");
     pass_the_introduction();
-    const auto midnight = started + 10s;
+    const auto midnight = started + 25s;
 
     std::vector<Reading> readings;
     while (Clock::now() < midnight + 3s) {

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "frontends/headless/headless_run.h"
+#include "frontends/render/render_cells.h"
 #include "game/game.h"
 #include "tests/window/real_window.h"
 
@@ -158,7 +159,13 @@ TEST_F(GameWindow, ChangesInFullScreenShowAsAWholeRedrawWould) {
     keys({"alt+Return"});
     wait_for_geometry(screen);
     type("look");
-    std::this_thread::sleep_for(500ms);  // the echo and several counts of the countdown
+    const auto shown_in_full_screen = [&] {
+        return read_text(unscaled(x_->capture(window_), screen, render::kWidth, render::kHeight));
+    };
+    EXPECT_TRUE(eventually([&] { return shown_in_full_screen()[25].find("LOOK") != std::string::npos; }))
+        << "the echo never shows in full screen; it shows:\n"
+        << text_of(shown_in_full_screen()) << game_->error_output();
+    std::this_thread::sleep_for(300ms);  // several counts of the countdown
     keys({"Pause"});
     std::this_thread::sleep_for(300ms);
     const Image held = x_->capture(window_);
