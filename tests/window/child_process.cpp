@@ -87,10 +87,3 @@ std::string ChildProcess::error_output() const {
     text << in.rdbuf();
     return text.str();
 }
-
-int run_program(const std::vector<std::string>& argv, const ChildProcess::Environment& changes) {
-    ChildProcess child(argv, changes);
-    const std::optional<int> status = child.wait_exit(std::chrono::seconds(60));
-    if (!status) throw std::runtime_error(argv[0] + " did not end");
-    return *status;
-}

@@ -35,6 +35,3 @@ private:
     std::optional<int> status_;
     std::string stderr_path_;
 };
-
-// Runs a program to its end and gives its exit status.
-int run_program(const std::vector<std::string>& argv, const ChildProcess::Environment& changes = {});

@@ -13,6 +13,11 @@ using namespace std::chrono_literals;
 
 const std::regex kCountdownText(R"( [ \d]{2}\d:[ \d]\d\.\d{3})");
 
+std::string placed(Geometry g) {
+    return std::to_string(g.width) + "x" + std::to_string(g.height) + " at " + std::to_string(g.x) + "," +
+           std::to_string(g.y);
+}
+
 // ThreadSanitizer sleeps a second before a program exits unless told not to;
 // the program must be seen to end at once.
 ChildProcess::Environment for_game(const std::string& display) {
@@ -67,29 +72,35 @@ void RealWindow::start_game(const ChildProcess::Environment& changes, int stderr
     game_ = std::make_unique<ChildProcess>(std::vector<std::string>{DORWICK_PATH}, environment, -1, stderr_fd);
     ASSERT_TRUE(eventually([&] { return (window_ = x_->find_window("Untitled")) != 0; }))
         << "no window titled \"Untitled\"\n"
-        << game_->error_output();
+        << game_errors();
     x_->focus(window_);
+}
+
+std::string RealWindow::game_errors() const {
+    if (!game_) return {};
+    return "the game's standard error:\n" + game_->error_output();
+}
+
+void RealWindow::run_tool(const std::vector<std::string>& argv) {
+    ChildProcess tool(argv, on_display());
+    const std::optional<int> status = tool.wait_exit(kPatience);
+    ASSERT_TRUE(status.has_value()) << argv[0] << " did not end\n" << game_errors();
+    ASSERT_EQ(*status, 0) << argv[0] << " failed: " << tool.error_output() << game_errors();
 }
 
 void RealWindow::keys(std::vector<std::string> names, int delay_ms) {
     names.insert(names.begin(), {XDOTOOL_PATH, "key", "--delay", std::to_string(delay_ms)});
-    ASSERT_EQ(run_program(names, on_display()), 0);
+    run_tool(names);
 }
 
-void RealWindow::type(const std::string& text) {
-    ASSERT_EQ(run_program({XDOTOOL_PATH, "type", "--delay", "60", text}, on_display()), 0);
-}
+void RealWindow::type(const std::string& text) { run_tool({XDOTOOL_PATH, "type", "--delay", "60", text}); }
 
 void RealWindow::click(int x, int y) {
-    ASSERT_EQ(run_program({XDOTOOL_PATH, "mousemove", "--window", std::to_string(window_), std::to_string(x),
-                           std::to_string(y), "click", "1"},
-                          on_display()),
-              0);
+    run_tool({XDOTOOL_PATH, "mousemove", "--window", std::to_string(window_), std::to_string(x), std::to_string(y),
+              "click", "1"});
 }
 
-void RealWindow::layout(const std::string& name) {
-    ASSERT_EQ(run_program({SETXKBMAP_PATH, "-display", server_->display(), name}), 0);
-}
+void RealWindow::layout(const std::string& name) { run_tool({SETXKBMAP_PATH, "-display", server_->display(), name}); }
 
 Image RealWindow::wait_for_page(const platform::CellGrid& expected, bool countdown) {
     Image picture;
@@ -108,7 +119,7 @@ Image RealWindow::wait_for_page(const platform::CellGrid& expected, bool countdo
                << differing.front().column << "\nthe window shows:\n"
                << text_of(read_text(picture)) << "expected:\n"
                << text_of(read_text(Image{render::kWidth, render::kHeight, render::render_cells(expected).pixels}))
-               << game_->error_output();
+               << game_errors();
         ADD_FAILURE() << report.str();
     }
     return picture;
@@ -118,25 +129,31 @@ Image RealWindow::wait_for_text(const std::function<bool(const std::array<std::s
                                 const std::string& what) {
     Image picture;
     if (!eventually([&] { return check(read_text(picture = x_->capture(window_))); }))
-        ADD_FAILURE() << "the window never shows " << what << "; it shows:\n"
-                      << text_of(read_text(picture)) << game_->error_output();
+        ADD_FAILURE() << "the window never shows " << what << "; it is " << picture.width << "x" << picture.height
+                      << " and shows:\n"
+                      << text_of(read_text(picture)) << game_errors();
     return picture;
 }
 
 void RealWindow::wait_for_picture(const Image& expected, const char* what) {
-    EXPECT_TRUE(eventually([&] { return x_->capture(window_) == expected; })) << what;
+    Image shown;
+    if (!eventually([&] { return (shown = x_->capture(window_)) == expected; }))
+        ADD_FAILURE() << "the window never shows " << what << "; it is " << shown.width << "x" << shown.height
+                      << " and shows:\n"
+                      << text_of(read_text(shown)) << game_errors();
 }
 
 void RealWindow::wait_for_geometry(Geometry expected) {
-    EXPECT_TRUE(eventually([&] { return x_->geometry(window_) == expected; }))
-        << "window at " << x_->geometry(window_).x << "," << x_->geometry(window_).y << " size "
-        << x_->geometry(window_).width << "x" << x_->geometry(window_).height;
+    Geometry shown;
+    if (!eventually([&] { return (shown = x_->geometry(window_)) == expected; }))
+        ADD_FAILURE() << "the window should be " << placed(expected) << " but is " << placed(shown) << "\n"
+                      << game_errors();
 }
 
 void RealWindow::expect_exit_status(int status, std::chrono::milliseconds within) {
     const std::optional<int> ended = game_->wait_exit(within);
-    ASSERT_TRUE(ended.has_value()) << "the game did not end within " << within.count() << " ms";
-    EXPECT_EQ(*ended, status) << game_->error_output();
+    ASSERT_TRUE(ended.has_value()) << "the game did not end within " << within.count() << " ms\n" << game_errors();
+    EXPECT_EQ(*ended, status) << game_errors();
 }
 
 void RealWindow::wait_for_introduction() {

@@ -39,15 +39,17 @@ protected:
     // Starts the game with these changes to its environment and waits for its
     // window; stderr_fd, when not -1, becomes its standard error.
     void start_game(const ChildProcess::Environment& changes = {}, int stderr_fd = -1);
+    // What the game has written to standard error so far, for failure messages.
+    std::string game_errors() const;
 
     static ChildProcess::Environment on_display() { return {{"DISPLAY", server_->display()}}; }
     // Presses and releases the keys one after another, delay_ms apart.
-    static void keys(std::vector<std::string> names, int delay_ms = 60);
-    static void type(const std::string& text);
+    void keys(std::vector<std::string> names, int delay_ms = 60);
+    void type(const std::string& text);
     // A click of the left mouse button at this point of the window.
     void click(int x, int y);
     // Switches the keyboard layout of the whole display, e.g. "ru".
-    static void layout(const std::string& name);
+    void layout(const std::string& name);
 
     // Waits until the window shows the page; the countdown, when the page has
     // one, may show any time left.
@@ -62,6 +64,9 @@ protected:
     void wait_for_introduction();
     // From the introduction to the first prompt, where the countdown runs.
     void pass_the_introduction();
+
+    // Runs a tool such as xdotool to its end; it must succeed.
+    void run_tool(const std::vector<std::string>& argv);
 
     static inline std::unique_ptr<VirtualXServer> server_;
     std::unique_ptr<XClient> x_;

@@ -70,18 +70,18 @@ TEST_F(GameWindow, PlaysWithRealKeys) {
     const auto pages = headless_pages(
         {kTwoKeys, [](headless::KeyScript& s) { s.type("look"); },
          [](headless::KeyScript& s) { s.backspace().backspace().backspace().backspace().command("e"); }});
-    EXPECT_EQ(x_->title(window_), "Untitled");
+    EXPECT_EQ(x_->title(window_), "Untitled") << game_errors();
     wait_for_page(pages[0], false);
     wait_for_geometry({0, 0, 640, 480});
 
     keys({"space", "space"});
-    EXPECT_EQ(compass_letters(wait_for_page(pages[1], true)), "  E ");
+    EXPECT_EQ(compass_letters(wait_for_page(pages[1], true)), "  E ") << game_errors();
 
     type("look");
     wait_for_page(pages[2], true);
 
     keys({"BackSpace", "BackSpace", "BackSpace", "BackSpace", "e", "Return"});
-    EXPECT_EQ(compass_letters(wait_for_page(pages[3], true)), "NW  ");
+    EXPECT_EQ(compass_letters(wait_for_page(pages[3], true)), "NW  ") << game_errors();
 
     x_->resize(window_, 800, 600);
     wait_for_geometry({0, 0, 640, 480});
@@ -97,7 +97,7 @@ TEST_F(GameWindow, AltEnterStepsThroughTheScreensWhilePauseHoldsTheGame) {
     std::this_thread::sleep_for(300ms);
     const Image held = x_->capture(window_);
     std::this_thread::sleep_for(500ms);
-    ASSERT_EQ(x_->capture(window_), held) << "the countdown goes on while paused";
+    ASSERT_EQ(x_->capture(window_), held) << "the countdown goes on while paused\n" << game_errors();
 
     const Geometry screen{0, 0, VirtualXServer::kWidth, VirtualXServer::kHeight};
     keys({"alt+Return"});
@@ -111,7 +111,8 @@ TEST_F(GameWindow, AltEnterStepsThroughTheScreensWhilePauseHoldsTheGame) {
 
     // The key that ends the pause is not typed; the next one is.
     keys({"x"});
-    EXPECT_TRUE(eventually([&] { return x_->capture(window_) != held; })) << "the game is still held";
+    EXPECT_TRUE(eventually([&] { return x_->capture(window_) != held; })) << "the game is still held\n"
+                                                                          << game_errors();
     keys({"l"});
     wait_for_page(pages[2], true);
 
@@ -131,7 +132,7 @@ TEST_F(GameWindow, AltEnterBurstsEndInTheModeTheirCountGives) {
         const Geometry expected = mode == 0 ? Geometry{0, 0, 640, 480} : screen;
         wait_for_geometry(expected);
         std::this_thread::sleep_for(300ms);
-        EXPECT_EQ(x_->geometry(window_), expected) << "after a burst of " << presses;
+        EXPECT_EQ(x_->geometry(window_), expected) << "after a burst of " << presses << "\n" << game_errors();
     }
     keys({"ctrl+Break"});
     expect_exit_status(0);
@@ -169,14 +170,14 @@ TEST_F(GameWindow, ChangesInFullScreenShowAsAWholeRedrawWould) {
     keys({"Pause"});
     std::this_thread::sleep_for(300ms);
     const Image held = x_->capture(window_);
-    ASSERT_EQ(held.width, screen.width);
+    ASSERT_EQ(held.width, screen.width) << game_errors();
 
     keys({"alt+Return"});
     keys({"alt+Return"});
     wait_for_geometry({0, 0, 640, 480});
     const Image redrawn = wait_for_text([](const auto& rows) { return rows[25].find("LOOK") != std::string::npos; },
                                         "the echo, redrawn in the window");
-    EXPECT_EQ(scaled(redrawn, screen, screen.width, screen.height), held);
+    EXPECT_EQ(scaled(redrawn, screen, screen.width, screen.height), held) << game_errors();
     keys({"ctrl+Break"});
     expect_exit_status(0);
 }

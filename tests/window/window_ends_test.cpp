@@ -122,11 +122,11 @@ TEST_P(LosingTheWindow, EndsTheProgramWithStatusOne) {
             break;
     }
     const std::optional<int> status = game_->wait_exit(std::chrono::seconds(5));
-    ASSERT_TRUE(status.has_value()) << "the game still runs 5 s after losing its window";
+    ASSERT_TRUE(status.has_value()) << "the game still runs 5 s after losing its window\n" << game_errors();
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - lost);
     RecordProperty("milliseconds_to_exit", static_cast<int>(ms.count()));
     std::cout << GetParam().name << ": the program ended " << ms.count() << " ms after it lost its window\n";
-    EXPECT_EQ(*status, 1);
+    EXPECT_EQ(*status, 1) << game_errors();
     const std::string said = game_->error_output();
     EXPECT_TRUE(said.starts_with(GetParam().says)) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << "one line:\n" << said;
@@ -161,9 +161,10 @@ TEST_F(ClosedStandardError, ABoxWritesToItAndTheGameGoesOn) {
         rows = read_text(as_full_picture(x_->capture(window_)));
         return std::any_of(rows.begin(), rows.end(), has_button);
     })) << "no box; the window shows:\n"
-        << text_of(rows);
+        << text_of(rows) << game_errors();
     ASSERT_FALSE(game_->wait_exit(std::chrono::milliseconds(500)).has_value())
-        << "writing the box's line ended the game";
+        << "writing the box's line ended the game\n"
+        << game_errors();
 
     const auto row = std::find_if(rows.begin(), rows.end(), has_button);
     const auto column = static_cast<int>(row->find("[ OK ]"));

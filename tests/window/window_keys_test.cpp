@@ -39,7 +39,7 @@ TEST_F(OtherKeys, ACyrillicLetterTypesNothingAndEndsTheEndPrompt) {
     keys({"Cyrillic_ef"});
     layout("us");
     type("ok");
-    EXPECT_TRUE(echo_is("LOOK")) << text_of(read_text(x_->capture(window_)));
+    EXPECT_TRUE(echo_is("LOOK")) << text_of(read_text(x_->capture(window_))) << game_errors();
 
     keys({"BackSpace", "BackSpace", "BackSpace", "BackSpace"});
     type("quit");
