@@ -87,20 +87,34 @@ double percentile(std::vector<double> values, double share) {
 
 class WindowSoak : public RealWindow {
 protected:
-    // Waits for the prompt of a turn, leaving message screens with a key;
-    // gives the prompt's row.
+    // Waits for the empty prompt of a turn, leaving message screens with a
+    // key; gives the prompt's row.
     int reach_the_prompt() {
+        std::array<std::string, platform::kRows> rows;
         for (const auto deadline = Clock::now() + kPatience; Clock::now() < deadline;) {
-            const auto rows = read_text(x_->capture(window_));
-            EXPECT_NE(rows[29], "Press any key to continue") << "the game ended\n" << history();
+            rows = read_text(x_->capture(window_));
+            EXPECT_NE(rows[29], "Press any key to continue") << "the game ended\n" << text_of(rows) << history();
             if (rows[29] == "Press any key to continue") return 0;
             const bool counting = is_countdown((rows[1] + std::string(platform::kColumns, ' ')).substr(31, 11));
-            for (int row = platform::kRows; counting && row > 2; --row)
-                if (rows[static_cast<std::size_t>(row - 1)].starts_with(">")) return clear_the_echo(row);
-            if (!counting) leave_a_message_screen(rows);
-            std::this_thread::sleep_for(50ms);
+            if (!counting) {
+                leave_a_message_screen(rows);
+                continue;
+            }
+            if (const int row = prompt_row(rows); row != 0) {
+                if (rows[static_cast<std::size_t>(row - 1)] == ">") return row;
+                // A key meant for a message screen may have reached the prompt instead.
+                keys({"BackSpace"});
+            }
+            std::this_thread::sleep_for(100ms);
         }
-        ADD_FAILURE() << "no prompt\n" << text_of(read_text(x_->capture(window_))) << history();
+        ADD_FAILURE() << "no empty prompt within " << kPatience.count() << " s; the window shows:\n"
+                      << text_of(rows) << history();
+        return 0;
+    }
+
+    static int prompt_row(const std::array<std::string, platform::kRows>& rows) {
+        for (int row = platform::kRows; row > 2; --row)
+            if (rows[static_cast<std::size_t>(row - 1)].starts_with(">")) return row;
         return 0;
     }
 
@@ -116,26 +130,21 @@ protected:
         }
     }
 
-    // A key meant for a message screen may have reached the prompt instead.
-    int clear_the_echo(int row) {
-        const auto echo = [&] { return read_text(x_->capture(window_))[static_cast<std::size_t>(row - 1)]; };
-        for (std::string shown = echo(); shown != ">"; shown = echo()) {
-            keys({"BackSpace"});
-            std::this_thread::sleep_for(100ms);
-        }
-        return row;
-    }
+    std::string echo_in(int row) { return read_text(x_->capture(window_))[static_cast<std::size_t>(row - 1)]; }
 
-    // Types the command key by key, timing each letter from its key press to
-    // its glyph in the echo, then presses Enter.
+    // Types the command key by key, timing each letter from its key press
+    // reaching the window to its glyph in the echo, then presses Enter and
+    // waits until the game has taken the command: until then the window may
+    // still show this turn's screen, prompt and all.
     void enter(const std::string& command, int prompt_row) {
         commands_.push_back(command);
         for (std::size_t i = 0; i < command.size(); ++i) {
             const char ch = command[i];
+            x_->forget_key_presses();
             ChildProcess press({XDOTOOL_PATH, "key", ch == ' ' ? std::string("space") : std::string(1, ch)},
                                on_display());
             const auto pressed = x_->next_key_press(5s);
-            ASSERT_TRUE(pressed) << "the key press did not reach the window";
+            ASSERT_TRUE(pressed) << "the key press of '" << ch << "' did not reach the window\n" << history();
             if (ch != ' ') {
                 const Geometry cell{(2 + static_cast<int>(i)) * 8, (prompt_row - 1) * 16, 8, 16};
                 const char wanted = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
@@ -143,10 +152,16 @@ protected:
                     ASSERT_LT(Clock::now() - *pressed, 5s) << "'" << wanted << "' never showed\n" << history();
                 echo_ms_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - *pressed).count());
             }
-            press.wait_exit(5s);
+            ASSERT_TRUE(press.wait_exit(5s)) << "xdotool did not end\n" << history();
             std::this_thread::sleep_for(std::chrono::milliseconds(60 + (i * 17) % 70));
         }
+        const std::string echoed = echo_in(prompt_row);
         keys({"Return"});
+        for (const auto deadline = Clock::now() + kPatience; echo_in(prompt_row) == echoed;) {
+            ASSERT_LT(Clock::now(), deadline) << "the game did not take the command; the window shows:\n"
+                                              << text_of(read_text(x_->capture(window_))) << history();
+            std::this_thread::sleep_for(20ms);
+        }
     }
 
     void resize_by_hand(std::mt19937& random) {
@@ -226,7 +241,7 @@ TEST_F(WindowSoak, StaysResponsiveAndKeepsItsMemory) {
     reach_the_prompt();
     const long rss_at_end = resident_kib(game_->pid());
     ASSERT_FALSE(HasFailure());
-    ASSERT_FALSE(echo_ms_.empty());
+    ASSERT_FALSE(echo_ms_.empty()) << "no letter was timed\n" << history();
 
     std::printf(
         "soak of %lld s, seed %u: %zu commands, %d resizes, %d full-screen rounds\n"

@@ -137,6 +137,14 @@ void XClient::watch_key_presses(unsigned long window) {
     XSync(display_, False);
 }
 
+void XClient::forget_key_presses() {
+    XSync(display_, False);
+    while (XPending(display_) > 0) {
+        XEvent event;
+        XNextEvent(display_, &event);
+    }
+}
+
 std::optional<std::chrono::steady_clock::time_point> XClient::next_key_press(std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {

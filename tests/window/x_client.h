@@ -55,6 +55,9 @@ public:
     // From now on notes the key presses that reach the window, as the
     // program's own connection receives them.
     void watch_key_presses(unsigned long window);
+    // Drops the watched key presses that have arrived so far, so that the
+    // next one waited for is one made after this.
+    void forget_key_presses();
     // When the next watched key press arrived, or nothing if none comes in time.
     std::optional<std::chrono::steady_clock::time_point> next_key_press(std::chrono::milliseconds timeout);
 
