@@ -3,7 +3,10 @@
 // with an uncaught exception or a core dump.
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/window/real_window.h"
 
@@ -28,22 +31,54 @@ TEST(GameStart, WithoutGlOnTheDisplayEndsWithStatusOne) {
     EXPECT_NE(game.error_output().find("GLX"), std::string::npos) << game.error_output();
 }
 
+// Limits of address space in KiB, found by trying in the default and release
+// builds. Below about 20,000 the loader cannot map the libraries; up to about
+// 228,000 there is too little for a GL context; above, the GL driver, the
+// threads, freeglut's timers, the first drawing and the X requests run out in
+// turn, changing every thousand KiB; from about 260,000 the game runs.
+std::vector<int> memory_limits() {
+    std::vector<int> out{40'000, 120'000};
+    for (int kilobytes = 220'000; kilobytes <= 262'000; kilobytes += 1'000) out.push_back(kilobytes);
+    out.push_back(400'000);
+    return out;
+}
+
+// Once the introduction shows, the game has made its threads and drawn a frame.
+bool shows_the_introduction(XClient& x) {
+    const unsigned long window = x.find_window("Untitled");
+    return window != 0 && read_text(x.capture(window))[8].starts_with("|Welcome");
+}
+
 // Where the memory runs out differs from limit to limit: in a thread, in the
 // GL driver, in Xlib. Whichever it is, the program either runs or ends with
 // status 1 and a line of its own last.
 TEST(GameStart, UnderAMemoryLimitRunsOrEndsWithStatusOne) {
     if (kSanitized) GTEST_SKIP() << "the sanitizers need more address space than any of these limits";
     VirtualXServer server;
-    for (const int kilobytes : {300'000, 450'000, 600'000, 750'000, 1'000'000, 1'200'000}) {
-        ChildProcess game({"/bin/sh", "-c", "ulimit -v " + std::to_string(kilobytes) + " && exec " DORWICK_PATH},
-                          {{"DISPLAY", server.display()}});
-        const std::optional<int> status = game.wait_exit(std::chrono::seconds(10));
-        if (!status) continue;
-        EXPECT_EQ(*status, 1) << "at " << kilobytes << " kB:\n" << game.error_output();
-        EXPECT_TRUE(last_line(game.error_output()).starts_with("dorwick: ")) << "at " << kilobytes << " kB:\n"
-                                                                             << game.error_output();
-        std::cout << kilobytes << " kB: " << last_line(game.error_output()) << "\n";
+    XClient x(server.display());
+    int ended_saying_why = 0;
+    for (const int kilobytes : memory_limits()) {
+        const std::string at = "at " + std::to_string(kilobytes) + " KiB: ";
+        {
+            ChildProcess game({"/bin/sh", "-c", "ulimit -v " + std::to_string(kilobytes) + " && exec " DORWICK_PATH},
+                              {{"DISPLAY", server.display()}});
+            std::optional<int> status;
+            ASSERT_TRUE(eventually([&] { return (status = game.wait_exit({})) || shows_the_introduction(x); }))
+                << at << "the game neither ended nor showed its introduction; the window shows:\n"
+                << text_of(read_text(x.capture(x.find_window("Untitled")))) << "standard error:\n"
+                << game.error_output();
+            const std::string said = game.error_output();
+            std::cout << at << (status ? "status " + std::to_string(*status) + ", " + last_line(said) : "runs") << "\n";
+            if (status) {
+                EXPECT_EQ(*status, 1) << at << "(above 128: 128 + the signal that ended it)\nstandard error:\n" << said;
+                EXPECT_TRUE(last_line(said).starts_with("dorwick: ")) << at << "standard error:\n" << said;
+                if (*status == 1 && last_line(said).starts_with("dorwick: ")) ++ended_saying_why;
+            }
+        }
+        // A stopped game's window must be gone before the next one is looked for.
+        ASSERT_TRUE(eventually([&] { return x.find_window("Untitled") == 0; })) << at << "the window stays";
     }
+    EXPECT_GT(ended_saying_why, 0) << "no limit made the game end with status 1 and a line of its own";
 }
 
 }  // namespace
