@@ -45,7 +45,10 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const Environme
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, stderr_fd == -1 ? stderr_file : stderr_fd, STDERR_FILENO);
+    if (stderr_fd == kClosed)
+        posix_spawn_file_actions_addclose(&actions, STDERR_FILENO);
+    else
+        posix_spawn_file_actions_adddup2(&actions, stderr_fd == -1 ? stderr_file : stderr_fd, STDERR_FILENO);
     if (fd_3 != -1) posix_spawn_file_actions_adddup2(&actions, fd_3, 3);
 
     std::vector<std::string> args = argv;

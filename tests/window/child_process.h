@@ -16,6 +16,9 @@ public:
     // Changes to the test's own environment: a value sets a variable, none removes it.
     using Environment = std::map<std::string, std::optional<std::string>>;
 
+    // Given as stderr_fd: the child starts with its standard error closed.
+    static constexpr int kClosed = -2;
+
     // fd_3, when not -1, becomes the child's file descriptor 3; stderr_fd, when
     // not -1, its standard error.
     ChildProcess(const std::vector<std::string>& argv, const Environment& changes = {}, int fd_3 = -1,

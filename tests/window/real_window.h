@@ -37,7 +37,8 @@ protected:
     void SetUp() override;
 
     // Starts the game with these changes to its environment and waits for its
-    // window; stderr_fd, when not -1, becomes its standard error.
+    // window; stderr_fd, when not -1, becomes its standard error
+    // (ChildProcess::kClosed: it has none).
     void start_game(const ChildProcess::Environment& changes = {}, int stderr_fd = -1);
     // What the game has written to standard error so far, for failure messages.
     std::string game_errors() const;

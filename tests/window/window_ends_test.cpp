@@ -143,29 +143,41 @@ Image as_full_picture(Image top) {
     return top;
 }
 
-class ClosedStandardError : public RealWindow {};
+// The box (GL too old, as Mesa is told to say) writes its line to standard
+// error when it shows.
+class ClosedStandardError : public RealWindow {
+protected:
+    static bool has_button(const std::string& row) { return row.find("[ OK ]") != std::string::npos; }
+
+    void start_game_with_a_box(int stderr_fd) { start_game({{"MESA_GL_VERSION_OVERRIDE", "1.0"}}, stderr_fd); }
+
+    // Waits for the box and gives the rows the window shows with it.
+    std::array<std::string, platform::kRows> wait_for_the_box() {
+        std::array<std::string, platform::kRows> rows;
+        EXPECT_TRUE(eventually([&] {
+            rows = read_text(as_full_picture(x_->capture(window_)));
+            return std::any_of(rows.begin(), rows.end(), has_button);
+        })) << "no box; the window shows:\n"
+            << text_of(rows) << game_errors();
+        EXPECT_FALSE(game_->wait_exit(std::chrono::milliseconds(500)).has_value())
+            << "writing the box's line ended the game\n"
+            << game_errors();
+        return rows;
+    }
+};
 
 // As with `dorwick 2>&1 | true`: standard error is a pipe nobody reads any
-// more. The box's lines go there, and the game goes on. The box (GL too old,
-// as Mesa is told to say) is answered with a click on its button.
+// more. The box's lines go there, and the game goes on. The box is answered
+// with a click on its button.
 TEST_F(ClosedStandardError, ABoxWritesToItAndTheGameGoesOn) {
     int pipe_fds[2];
     ASSERT_EQ(pipe2(pipe_fds, O_CLOEXEC), 0);
     close(pipe_fds[0]);
-    start_game({{"MESA_GL_VERSION_OVERRIDE", "1.0"}}, pipe_fds[1]);
+    start_game_with_a_box(pipe_fds[1]);
     close(pipe_fds[1]);
 
-    const auto has_button = [](const std::string& row) { return row.find("[ OK ]") != std::string::npos; };
-    std::array<std::string, platform::kRows> rows;
-    ASSERT_TRUE(eventually([&] {
-        rows = read_text(as_full_picture(x_->capture(window_)));
-        return std::any_of(rows.begin(), rows.end(), has_button);
-    })) << "no box; the window shows:\n"
-        << text_of(rows) << game_errors();
-    ASSERT_FALSE(game_->wait_exit(std::chrono::milliseconds(500)).has_value())
-        << "writing the box's line ended the game\n"
-        << game_errors();
-
+    const auto rows = wait_for_the_box();
+    ASSERT_FALSE(HasFailure());
     const auto row = std::find_if(rows.begin(), rows.end(), has_button);
     const auto column = static_cast<int>(row->find("[ OK ]"));
     click((column + 3) * render::kCellWidth, static_cast<int>(row - rows.begin()) * render::kCellHeight + 8);
@@ -173,6 +185,19 @@ TEST_F(ClosedStandardError, ABoxWritesToItAndTheGameGoesOn) {
 
     x_->close(window_);
     expect_exit_status(0);
+}
+
+// As with `dorwick 2>&-`: no standard error at all. What the program opens
+// first gets its descriptor; the box's line must not go into that. The box is
+// answered with Enter, and the keys go on working to the end.
+TEST_F(ClosedStandardError, WithNoneAtAllTheKeysStillWork) {
+    start_game_with_a_box(ChildProcess::kClosed);
+    wait_for_the_box();
+    ASSERT_FALSE(HasFailure());
+    keys({"Return"});
+    pass_the_introduction();
+    keys({"ctrl+Break"});
+    expect_exit_status(0, std::chrono::seconds(5));
 }
 
 }  // namespace
