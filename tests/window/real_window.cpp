@@ -151,8 +151,18 @@ void RealWindow::wait_for_geometry(Geometry expected) {
 }
 
 void RealWindow::expect_exit_status(int status, std::chrono::milliseconds within) {
-    const std::optional<int> ended = game_->wait_exit(within);
-    ASSERT_TRUE(ended.has_value()) << "the game did not end within " << within.count() << " ms\n" << game_errors();
+    const auto asked = std::chrono::steady_clock::now();
+    std::optional<int> ended = game_->wait_exit(within);
+    if (!ended) {
+        // How late the end comes, if at all, tells a slow end from a stuck game.
+        ended = game_->wait_exit(kPatience);
+        const auto waited =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked).count();
+        ADD_FAILURE() << "the game did not end within " << within.count() << " ms; "
+                      << (ended ? "it ended after " : "it still ran after ") << waited << " ms\n"
+                      << game_errors();
+        if (!ended) return;
+    }
     EXPECT_EQ(*ended, status) << game_errors();
 }
 

@@ -240,7 +240,7 @@ TEST_F(WindowSoak, StaysResponsiveAndKeepsItsMemory) {
     }
     reach_the_prompt();
     const long rss_at_end = resident_kib(game_->pid());
-    ASSERT_FALSE(HasFailure());
+    ASSERT_FALSE(HasFailure()) << history();
     ASSERT_FALSE(echo_ms_.empty()) << "no letter was timed\n" << history();
 
     std::printf(
