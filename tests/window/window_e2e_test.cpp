@@ -165,7 +165,7 @@ TEST_F(GameWindow, ChangesInFullScreenShowAsAWholeRedrawWould) {
     };
     EXPECT_TRUE(eventually([&] { return shown_in_full_screen()[25].find("LOOK") != std::string::npos; }))
         << "the echo never shows in full screen; it shows:\n"
-        << text_of(shown_in_full_screen()) << game_->error_output();
+        << text_of(shown_in_full_screen()) << game_errors();
     std::this_thread::sleep_for(300ms);  // several counts of the countdown
     keys({"Pause"});
     std::this_thread::sleep_for(300ms);

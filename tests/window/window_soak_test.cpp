@@ -181,7 +181,7 @@ protected:
     std::string history() const {
         std::string out = "commands so far (seed " + std::to_string(seed_) + "):";
         for (const auto& c : commands_) out += " [" + c + "]";
-        return out + "\n" + game_->error_output();
+        return out + "\n" + game_errors();
     }
 
     unsigned seed_ = 0;
