@@ -13,6 +13,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -37,7 +38,8 @@ public:
     explicit OffsetFile(const std::string& offset) {
         char path[] = "/tmp/faketime-offset-XXXXXX";
         const int fd = mkstemp(path);
-        if (fd >= 0) close(fd);
+        if (fd < 0) throw std::runtime_error("cannot make a file for the clock's offset");
+        close(fd);
         path_ = path;
         set(offset);
     }
