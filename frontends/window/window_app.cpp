@@ -28,6 +28,9 @@ namespace {
 
 constexpr int kWidth = render::kWidth;
 constexpr int kHeightBeforeScreenMode = 400;
+// Where memory runs short, Mesa's drivers may crash while they make the
+// context or draw, the first time or at a new window size.
+constexpr const char* kDriverCrashed = "dorwick: the OpenGL driver crashed (too little memory?)";
 
 void say(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
 
@@ -106,7 +109,7 @@ void App::open_window() {
     glutInitWindowPosition(0, 0);
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
     {
-        const CrashGuard guard("dorwick: the OpenGL driver crashed while making a context (too little memory?)");
+        const CrashGuard guard(kDriverCrashed);
         glutCreateWindow("Untitled");
     }
     watcher_->watch(glXGetCurrentDrawable());
@@ -206,7 +209,10 @@ bool App::step() {
             show_box(*asked, [this](bool yes) { host_.boxes().answer(yes); });
     if (host_.fetch_frame()) dirty_ = true;
     // Only a frame that differs from the one on the screen is drawn.
-    if (dirty_) presenter_.show_changes(canvas_.frame(), draw_canvas(), mode_);
+    if (dirty_) {
+        const CrashGuard guard(kDriverCrashed);
+        presenter_.show_changes(canvas_.frame(), draw_canvas(), mode_);
+    }
     return toggled_full_screen;
 }
 
@@ -225,7 +231,10 @@ void App::sleep_until_something_comes() {
 }
 
 // freeglut calls it on exposes, resizes and the redraws asked for below.
-void App::on_display() { presenter_.show_all(canvas_.frame(), draw_canvas(), mode_); }
+void App::on_display() {
+    const CrashGuard guard(kDriverCrashed);
+    presenter_.show_all(canvas_.frame(), draw_canvas(), mode_);
+}
 
 render::Changes App::draw_canvas() {
     dirty_ = false;
