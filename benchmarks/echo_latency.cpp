@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "benchmarks/latency_report.h"
 #include "tests/window/child_process.h"
 #include "tests/window/x_client.h"
 
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     std::vector<int> frames;
     for (int i = 0; i < presses; ++i) {
         const bool typing = i % 2 == 0;
+        keys.forget_key_presses();
         ChildProcess xdotool({"xdotool", "key", typing ? "l" : "BackSpace"});
         const auto key_press = keys.next_key_press(std::chrono::seconds(5));
         if (!key_press) {
@@ -72,11 +74,7 @@ int main(int argc, char** argv) {
         // Spread the presses over the phases of the frame clock.
         std::this_thread::sleep_for(std::chrono::milliseconds(100 + (i * 7) % 33));
     }
-    std::sort(latencies_ms.begin(), latencies_ms.end());
-    std::printf(
-        "key press to echo over %d presses: median %.1f ms, 90th percentile %.1f ms, 99th %.1f ms, max %.1f ms\n",
-        presses, latencies_ms[latencies_ms.size() / 2], latencies_ms[latencies_ms.size() * 9 / 10],
-        latencies_ms[latencies_ms.size() * 99 / 100], latencies_ms.back());
+    print_latencies("key press to echo", latencies_ms);
     std::printf("frames shown until the echo (the echo's own included):");
     for (int count = 0; count <= *std::max_element(frames.begin(), frames.end()); ++count)
         std::printf(" %d: %ld", count, std::count(frames.begin(), frames.end(), count));

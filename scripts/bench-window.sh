@@ -4,14 +4,15 @@
 # its prompt with the countdown running, the other showing a 640x480 texture
 # 30 times a second. Prints each one's CPU time and peak resident memory and
 # the ratios (targets: CPU at most 1.2 times, memory at most 1.1 times), then
-# how long a key press takes to show in the echo (target: two frames, 66.7 ms).
+# how long a key press takes to show in the echo (target: two frames, 66.7 ms)
+# and to leave a screen that waits for a key (target: one frame, 33.3 ms).
 # Not run by CTest.
 #   scripts/bench-window.sh [path of the game program to measure]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${BENCH_SECONDS:-20}
 source scripts/bench-common.sh
-bench_setup 1280x1024 dorwick minimal_window echo_latency
+bench_setup 1280x1024 dorwick minimal_window echo_latency still_screen_latency
 game_program=${1:-$build/app/dorwick}
 
 "$game_program" 2>"$work/game.log" &
@@ -44,3 +45,4 @@ awk -v s="$seconds" -v t="$ticks" -v gc="$game_cpu" -v mc="$minimal_cpu" -v gp="
 
 # The prompt of location 1's turn screen is on row 26; typing starts in column 3.
 "$build/benchmarks/echo_latency" 100 26 3
+"$build/benchmarks/still_screen_latency" "${STILL_PRESSES:-30}"

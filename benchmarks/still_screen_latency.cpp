@@ -1,0 +1,91 @@
+// How soon a key acts on a screen that waits for one without a countdown:
+// opens the inventory screen from the prompt, presses "x" with xdotool and,
+// from the moment the X server hands out the key event, times how long the
+// window goes on showing the inventory screen.
+//   still_screen_latency <presses>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include "benchmarks/latency_report.h"
+#include "tests/window/child_process.h"
+#include "tests/window/x_client.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+bool has_ink(const Image& area) {
+    for (const render::Pixel p : area.pixels)
+        if (p.r || p.g || p.b) return true;
+    return false;
+}
+
+void run(const std::vector<std::string>& argv) { ChildProcess(argv).wait_exit(5s); }
+
+// Waits until the countdown shows (at the prompt) or not (on a message
+// screen) and has done so for a while; false if that never comes.
+bool settle(XClient& screen, unsigned long window, bool counting) {
+    const Geometry countdown{31 * 8, 1 * 16, 11 * 8, 16};
+    auto since = Clock::now();
+    for (const auto deadline = Clock::now() + 5s; Clock::now() < deadline; std::this_thread::sleep_for(10ms)) {
+        if (has_ink(screen.capture(window, countdown)) != counting) since = Clock::now();
+        if (Clock::now() - since > 300ms) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <presses>\n", argv[0]);
+        return 2;
+    }
+    XClient screen(std::getenv("DISPLAY"));
+    XClient keys(std::getenv("DISPLAY"));
+    const unsigned long window = screen.find_window("Untitled");
+    if (window == 0) {
+        std::fprintf(stderr, "no game window\n");
+        return 1;
+    }
+    keys.watch_key_presses(window);
+
+    std::vector<double> latencies_ms;
+    int within_a_frame = 0;
+    for (int i = 0; i < std::atoi(argv[1]); ++i) {
+        run({"xdotool", "type", "--delay", "60", "inventory"});
+        run({"xdotool", "key", "Return"});
+        if (!settle(screen, window, false)) {
+            std::fprintf(stderr, "the inventory screen did not show\n");
+            return 1;
+        }
+        const Image still = screen.capture(window);
+        keys.forget_key_presses();
+        ChildProcess xdotool({"xdotool", "key", "x"});
+        const auto pressed = keys.next_key_press(5s);
+        if (!pressed) {
+            std::fprintf(stderr, "the key press did not arrive\n");
+            return 1;
+        }
+        while (screen.capture(window) == still) {
+            if (Clock::now() - *pressed > 5s) {
+                std::fprintf(stderr, "the key did not leave the inventory screen\n");
+                return 1;
+            }
+        }
+        latencies_ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - *pressed).count());
+        if (latencies_ms.back() <= 1000.0 / 30) ++within_a_frame;
+        xdotool.wait_exit(5s);
+        if (!settle(screen, window, true)) {
+            std::fprintf(stderr, "the prompt did not come back\n");
+            return 1;
+        }
+    }
+    print_latencies("key press to leaving a still screen", latencies_ms);
+    std::printf("within one frame (33.3 ms): %d of %zu\n", within_a_frame, latencies_ms.size());
+    return 0;
+}
