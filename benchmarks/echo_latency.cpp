@@ -11,19 +11,11 @@
 #include <thread>
 #include <vector>
 
-#include "benchmarks/latency_report.h"
+#include "benchmarks/latency_bench.h"
 #include "tests/window/child_process.h"
 #include "tests/window/x_client.h"
 
-namespace {
-
 using Clock = std::chrono::steady_clock;
-
-bool has_ink(const Image& cell) {
-    return std::any_of(cell.pixels.begin(), cell.pixels.end(), [](render::Pixel p) { return p.r || p.g || p.b; });
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 4) {
@@ -34,14 +26,10 @@ int main(int argc, char** argv) {
     const Geometry cell{(std::atoi(argv[3]) - 1) * 8, (std::atoi(argv[2]) - 1) * 16, 8, 16};
     const Geometry countdown{31 * 8, 1 * 16, 11 * 8, 16};
 
-    XClient screen(std::getenv("DISPLAY"));
-    XClient keys(std::getenv("DISPLAY"));
-    const unsigned long window = screen.find_window("Untitled");
-    if (window == 0) {
-        std::fprintf(stderr, "no game window\n");
-        return 1;
-    }
-    keys.watch_key_presses(window);
+    WatchedWindow watched;
+    XClient& screen = watched.screen;
+    XClient& keys = watched.keys;
+    const unsigned long window = watched.window;
 
     std::vector<double> latencies_ms;
     std::vector<int> frames;

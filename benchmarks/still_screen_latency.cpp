@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "benchmarks/latency_report.h"
+#include "benchmarks/latency_bench.h"
 #include "tests/window/child_process.h"
 #include "tests/window/x_client.h"
 
@@ -17,12 +17,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
-
-bool has_ink(const Image& area) {
-    for (const render::Pixel p : area.pixels)
-        if (p.r || p.g || p.b) return true;
-    return false;
-}
 
 void run(const std::vector<std::string>& argv) { ChildProcess(argv).wait_exit(5s); }
 
@@ -45,14 +39,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <presses>\n", argv[0]);
         return 2;
     }
-    XClient screen(std::getenv("DISPLAY"));
-    XClient keys(std::getenv("DISPLAY"));
-    const unsigned long window = screen.find_window("Untitled");
-    if (window == 0) {
-        std::fprintf(stderr, "no game window\n");
-        return 1;
-    }
-    keys.watch_key_presses(window);
+    WatchedWindow watched;
+    XClient& screen = watched.screen;
+    XClient& keys = watched.keys;
+    const unsigned long window = watched.window;
 
     std::vector<double> latencies_ms;
     int within_a_frame = 0;
