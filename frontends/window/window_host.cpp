@@ -31,13 +31,20 @@ std::int64_t WindowHost::clock_us() {
 
 void WindowHost::sleep_us(std::int64_t duration) { std::this_thread::sleep_for(std::chrono::microseconds(duration)); }
 
-// The game polls the character buffer through yield. While a key waits it
-// only lets other threads run, so that pending keys are taken at full speed;
-// otherwise it sleeps until the next key press, or at most as long as the
-// platform's other polls, so that a screen waiting for a key seldom wakes.
+// The game polls the character buffer through yield. While it drains the
+// queues (a key waits, or it took a key code since the last yield) and for
+// the first few empty polls after that, a yield only lets other threads run,
+// so that emptying the queues or taking keys typed ahead costs no sleep.
+// Polls that go on finding nothing sleep until the next key press, or at most
+// as long as the platform's other polls, so a screen waiting for a key seldom
+// wakes.
 void WindowHost::yield() {
-    if (keyboard_ != nullptr && keyboard_->has_key()) return std::this_thread::yield();
-    key_bell_.wait(std::chrono::milliseconds(9));
+    const std::uint64_t ring_read = keyboard_ != nullptr ? keyboard_->ring().read_position() : 0;
+    const bool draining = (keyboard_ != nullptr && keyboard_->has_key()) || ring_read != ring_read_at_last_yield_;
+    ring_read_at_last_yield_ = ring_read;
+    if (draining) empty_yields_ = 0;
+    if (draining || ++empty_yields_ <= kFreeEmptyYields) return std::this_thread::yield();
+    if (key_bell_.wait(std::chrono::milliseconds(9))) empty_yields_ = 0;
 }
 
 // Called by the display thread while automatic display is on and by the game

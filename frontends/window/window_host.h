@@ -50,6 +50,11 @@ protected:
 private:
     std::int64_t start_time_of_day_ms_;
     const platform::Keyboard* keyboard_ = nullptr;
+    // The emptying of both key queues polls an empty buffer up to three
+    // times in a row before it ends.
+    static constexpr int kFreeEmptyYields = 3;
+    int empty_yields_ = 0;
+    std::uint64_t ring_read_at_last_yield_ = 0;
     Doorbell key_bell_;
     Doorbell window_bell_;
     Doorbell display_bell_;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "game/key_waits.h"
 #include "platform/text_platform.h"
 
 using namespace std::chrono_literals;
@@ -26,12 +27,15 @@ protected:
     platform::TextPlatform platform{host};
 };
 
-TEST_F(ReadKey, WithNoKeyReturnsEmptyAfterThePollTime) {
+// Each poll returns, empty; those that go on finding nothing sleep rather
+// than spin, so 20 of them take at least the 17 sleeps of 9 ms that follow
+// the first few.
+TEST_F(ReadKey, PollsThatGoOnFindingNothingSleep) {
     const auto start = Clock::now();
-    EXPECT_EQ(platform.read_key(), "");
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(platform.read_key(), "");
     const auto waited = Clock::now() - start;
-    EXPECT_GE(waited, 9ms) << "a poll for a key sleeps rather than spins";
-    EXPECT_LT(waited, 5s);
+    EXPECT_GE(waited, 17 * 9ms);
+    EXPECT_LT(waited, 10s);
 }
 
 TEST_F(ReadKey, AKeyPressedDuringTheWaitEndsIt) {
@@ -55,4 +59,17 @@ TEST_F(ReadKey, PendingKeysAreTakenWithoutWaiting) {
         for (int i = 0; i < 15; ++i) ASSERT_EQ(platform.read_key(), std::string(1, static_cast<char>('a' + i)));
     }
     EXPECT_LT(Clock::now() - start, 6s);
+}
+
+// The command input empties both queues before it reads a command; with a
+// key pressed and released, that takes codes and polls an empty buffer a few
+// times, and none of it may sleep: 100 sleeps of 9 ms would take 0.9 s.
+TEST_F(ReadKey, EmptyingBothQueuesDoesNotSleep) {
+    const auto start = Clock::now();
+    for (int round = 0; round < 100; ++round) {
+        press('a');
+        platform.keyboard().release('a');
+        game::empty_both_key_queues(platform);
+    }
+    EXPECT_LT(Clock::now() - start, 450ms);
 }
