@@ -1,7 +1,8 @@
 // How soon a key acts on a screen that waits for one without a countdown:
 // opens the inventory screen from the prompt, presses "x" with xdotool and,
 // from the moment the X server hands out the key event, times how long the
-// window goes on showing the inventory screen.
+// window goes on showing the inventory screen's heading (a small area, so
+// that looking at it takes little time of its own).
 //   still_screen_latency <presses>
 #include <chrono>
 #include <cstdio>
@@ -53,7 +54,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "the inventory screen did not show\n");
             return 1;
         }
-        const Image still = screen.capture(window);
+        const Geometry heading{0, 0, 640, 16};
+        const Image still = screen.capture(window, heading);
         keys.forget_key_presses();
         ChildProcess xdotool({"xdotool", "key", "x"});
         const auto pressed = keys.next_key_press(5s);
@@ -61,7 +63,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "the key press did not arrive\n");
             return 1;
         }
-        while (screen.capture(window) == still) {
+        while (screen.capture(window, heading) == still) {
             if (Clock::now() - *pressed > 5s) {
                 std::fprintf(stderr, "the key did not leave the inventory screen\n");
                 return 1;
