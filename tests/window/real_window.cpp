@@ -29,8 +29,8 @@ ChildProcess::Environment for_game(const std::string& display) {
 
 }  // namespace
 
-bool eventually(const std::function<bool()>& check) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+bool eventually(const std::function<bool()>& check, std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     while (!check()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(50ms);

@@ -17,8 +17,8 @@
 // How long a test waits for the window before it gives up.
 inline constexpr auto kPatience = std::chrono::seconds(30);
 
-// Waits up to kPatience for the check to come true.
-bool eventually(const std::function<bool()>& check);
+// Waits up to `patience` for the check to come true.
+bool eventually(const std::function<bool()>& check, std::chrono::milliseconds patience = kPatience);
 
 // The countdown's place and its text while time is left, e.g. "  59:58.950".
 inline constexpr CellPlace kCountdown{2, 32};
