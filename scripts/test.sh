@@ -8,27 +8,34 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 jobs=$(nproc)
+# Line tables are all a sanitizer report or a crash's backtrace needs, and they
+# take a quarter less time to build than full debugging information. The code
+# built is the same.
+settings=(-DDORWICK_WERROR=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
 # build_and_test PRESET [command to run ctest under]
 build_and_test() {
   local preset=$1; shift
-  cmake --preset "$preset" -DDORWICK_WERROR=ON >/dev/null
+  cmake --preset "$preset" "${settings[@]}" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
-  "$@" ctest --preset "$preset" -j "$jobs"
+  # Most tests spend their time waiting on a window or a clock: two per core
+  # keep the cores busy.
+  "$@" ctest --preset "$preset" -j "$((2 * jobs))"
 }
 
-echo "== build and test"
+echo "== build and test (at ${SECONDS} s)"
 build_and_test default
-echo "== release build"
+echo "== release build (at ${SECONDS} s)"
 build_and_test release
-echo "== clang build"
+echo "== clang build (at ${SECONDS} s)"
 build_and_test clang
-echo "== address and undefined-behaviour sanitizers"
+echo "== address and undefined-behaviour sanitizers (at ${SECONDS} s)"
 build_and_test asan-ubsan
-echo "== thread sanitizer"
+echo "== thread sanitizer (at ${SECONDS} s)"
 # ThreadSanitizer cannot map its shadow memory with high address randomisation.
 setarch "$(uname -m)" -R true 2>/dev/null && tsan_prefix=(setarch "$(uname -m)" -R) || tsan_prefix=()
 build_and_test tsan "${tsan_prefix[@]}"
-echo "== key-stream fuzzing"
-# The fuzz build keeps this setting in its cache when fuzz.sh configures it again.
-cmake --preset fuzz -DDORWICK_WERROR=ON >/dev/null
+echo "== key-stream fuzzing (at ${SECONDS} s)"
+# The fuzz build keeps these settings in its cache when fuzz.sh configures it again.
+cmake --preset fuzz "${settings[@]}" >/dev/null
 scripts/fuzz.sh 120
+echo "== all passed in ${SECONDS} s"
