@@ -1,8 +1,9 @@
 #include "tests/window/real_window.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <regex>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 #include "frontends/render/render_cells.h"
@@ -11,7 +12,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::regex kCountdownText(R"( [ \d]{2}\d:[ \d]\d\.\d{3})");
+// The countdown's shape, e.g. "  59:58.950": 'd' a digit, 'o' a digit or a
+// space, anything else itself.
+constexpr std::string_view kCountdownShape = " ood:od.ddd";
 
 std::string placed(Geometry g) {
     return std::to_string(g.width) + "x" + std::to_string(g.height) + " at " + std::to_string(g.x) + "," +
@@ -38,7 +41,12 @@ bool eventually(const std::function<bool()>& check, std::chrono::milliseconds pa
     return true;
 }
 
-bool is_countdown(const std::string& text) { return std::regex_match(text, kCountdownText); }
+bool is_countdown(const std::string& text) {
+    return std::ranges::equal(text, kCountdownShape, [](const char c, const char shape) {
+        const bool digit = c >= '0' && c <= '9';
+        return shape == 'd' ? digit : shape == 'o' ? digit || c == ' ' : c == shape;
+    });
+}
 
 std::optional<std::string> countdown_in(const Image& picture) {
     const std::string shown = (read_text(picture)[kCountdown.row - 1] + std::string(platform::kColumns, ' '))
