@@ -84,6 +84,11 @@ void RealWindow::start_game(const ChildProcess::Environment& changes, int stderr
     x_->focus(window_);
 }
 
+std::string RealWindow::never_shows(const std::string& what, const Image& shown) const {
+    return "the window never shows " + what + "; it is " + std::to_string(shown.width) + "x" +
+           std::to_string(shown.height) + " and shows:\n" + text_of(read_text(shown)) + game_errors();
+}
+
 std::string RealWindow::game_errors() const {
     if (!game_) return {};
     return "the game's standard error:\n" + game_->error_output();
@@ -137,18 +142,14 @@ Image RealWindow::wait_for_text(const std::function<bool(const std::array<std::s
                                 const std::string& what) {
     Image picture;
     if (!eventually([&] { return check(read_text(picture = x_->capture(window_))); }))
-        ADD_FAILURE() << "the window never shows " << what << "; it is " << picture.width << "x" << picture.height
-                      << " and shows:\n"
-                      << text_of(read_text(picture)) << game_errors();
+        ADD_FAILURE() << never_shows(what, picture);
     return picture;
 }
 
 void RealWindow::wait_for_picture(const Image& expected, const char* what) {
     Image shown;
     if (!eventually([&] { return (shown = x_->capture(window_)) == expected; }))
-        ADD_FAILURE() << "the window never shows " << what << "; it is " << shown.width << "x" << shown.height
-                      << " and shows:\n"
-                      << text_of(read_text(shown)) << game_errors();
+        ADD_FAILURE() << never_shows(what, shown);
 }
 
 void RealWindow::wait_for_geometry(Geometry expected) {

@@ -42,6 +42,8 @@ protected:
     void start_game(const ChildProcess::Environment& changes = {}, int stderr_fd = -1);
     // What the game has written to standard error so far, for failure messages.
     std::string game_errors() const;
+    // A failed wait's report: what the window never showed and what it shows.
+    std::string never_shows(const std::string& what, const Image& shown) const;
 
     static ChildProcess::Environment on_display() { return {{"DISPLAY", server_->display()}}; }
     // Presses and releases the keys one after another, delay_ms apart.
