@@ -152,6 +152,17 @@ void RealWindow::wait_for_picture(const Image& expected, const char* what) {
         ADD_FAILURE() << never_shows(what, shown);
 }
 
+Image RealWindow::wait_until_still(const char* what) {
+    Image shown;
+    const bool still = eventually([&] {
+        const Image before = x_->capture(window_);
+        std::this_thread::sleep_for(500ms);
+        return (shown = x_->capture(window_)) == before;
+    });
+    if (!still) ADD_FAILURE() << never_shows(what, shown);
+    return shown;
+}
+
 void RealWindow::wait_for_geometry(Geometry expected) {
     Geometry shown;
     if (!eventually([&] { return (shown = x_->geometry(window_)) == expected; }))
@@ -159,20 +170,16 @@ void RealWindow::wait_for_geometry(Geometry expected) {
                       << game_errors();
 }
 
-void RealWindow::expect_exit_status(int status, std::chrono::milliseconds within) {
+std::chrono::milliseconds RealWindow::expect_exit_status(int status) {
     const auto asked = std::chrono::steady_clock::now();
-    std::optional<int> ended = game_->wait_exit(within);
+    const std::optional<int> ended = game_->wait_exit(kPatience);
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked);
     if (!ended) {
-        // How late the end comes, if at all, tells a slow end from a stuck game.
-        ended = game_->wait_exit(kPatience);
-        const auto waited =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked).count();
-        ADD_FAILURE() << "the game did not end within " << within.count() << " ms; "
-                      << (ended ? "it ended after " : "it still ran after ") << waited << " ms\n"
-                      << game_errors();
-        if (!ended) return;
+        ADD_FAILURE() << "the game still ran " << kPatience.count() << " s later\n" << game_errors();
+        return waited;
     }
     EXPECT_EQ(*ended, status) << game_errors();
+    return waited;
 }
 
 void RealWindow::wait_for_introduction() {

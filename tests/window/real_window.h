@@ -61,8 +61,12 @@ protected:
     Image wait_for_text(const std::function<bool(const std::array<std::string, platform::kRows>&)>& check,
                         const std::string& what);
     void wait_for_picture(const Image& expected, const char* what);
+    // Waits until the window shows the same picture half a second apart, as a
+    // held game does however long its hold takes to begin; gives that picture.
+    Image wait_until_still(const char* what);
     void wait_for_geometry(Geometry expected);
-    void expect_exit_status(int status, std::chrono::milliseconds within = kPatience);
+    // Waits for the game to end by itself, with no more input; gives how long that took.
+    std::chrono::milliseconds expect_exit_status(int status);
 
     void wait_for_introduction();
     // From the introduction to the first prompt, where the countdown runs.

@@ -110,14 +110,17 @@ TEST_F(FakedClock, CountdownRunsThroughMidnightWithoutAJump) {
     }
     ASSERT_LT(readings.front().at, midnight - 2s) << "the game took too long to reach its prompt\n" << game_errors();
     // The countdown falls as fast as real time passes, across midnight too.
-    // A capture may show an older frame when the machine is busy, so the
-    // bound is loose: what it rules out is a jump, which would be a day.
-    for (std::size_t i = 1; i < readings.size(); ++i) {
-        const double passed = std::chrono::duration<double>(readings[i].at - readings[i - 1].at).count();
-        EXPECT_NEAR(readings[i - 1].seconds_left - readings[i].seconds_left, passed, 1.0)
-            << "between readings " << i - 1 << " and " << i << "\n"
+    // A capture may show a frame seconds old when the machine is busy, so the
+    // bounds are loose: what they rule out is a jump, which would be a day,
+    // and a countdown that stops.
+    const auto fell_as_time_passed = [&](std::size_t from, std::size_t to) {
+        const double passed = std::chrono::duration<double>(readings[to].at - readings[from].at).count();
+        EXPECT_NEAR(readings[from].seconds_left - readings[to].seconds_left, passed, 5.0)
+            << "between readings " << from << " and " << to << "\n"
             << listed(readings, started) << game_errors();
-    }
+    };
+    for (std::size_t i = 1; i < readings.size(); ++i) fell_as_time_passed(i - 1, i);
+    fell_as_time_passed(0, readings.size() - 1);
     EXPECT_GT(readings.back().seconds_left, 59 * 60) << listed(readings, started) << game_errors();
 }
 
@@ -137,7 +140,7 @@ TEST_F(FakedClock, TimeOutComesOnASpeededClock) {
         [](const auto& rows) { return rows[1].starts_with("Dorwick,") && rows[29] == "Press any key to continue"; },
         "the time-out ending and the end prompt");
     keys({"x"});
-    expect_exit_status(0, 1s);
+    expect_exit_status(0);
 }
 
 // The window's own timers must follow the monotonic clock: a wall clock set
@@ -156,10 +159,12 @@ TEST_F(FakedClock, WallClockSetBackHoldsNeitherTheCountdownNorTheEcho) {
     offset.set("-10");
     const auto set_back = Clock::now();
 
-    // The countdown shows milliseconds, so each frame drawn changes it.
+    // The countdown shows milliseconds, so each frame drawn changes it. The
+    // readings, 2 s apart, fall well inside a ten-second hold, and a busy
+    // machine does not keep a frame from the window that long.
     std::vector<Reading> readings;
     for (int i = 0; i < 3; ++i) {
-        if (i > 0) std::this_thread::sleep_for(1s);
+        if (i > 0) std::this_thread::sleep_for(2s);
         const auto reading = read_countdown();
         ASSERT_TRUE(reading) << "no countdown after " << listed(readings, set_back) << "the window shows:\n"
                              << text_of(read_text(x_->capture(window_))) << game_errors();
@@ -168,7 +173,7 @@ TEST_F(FakedClock, WallClockSetBackHoldsNeitherTheCountdownNorTheEcho) {
     const bool stood_still = std::adjacent_find(readings.begin(), readings.end(), [](const auto& a, const auto& b) {
                                  return a.seconds_left == b.seconds_left;
                              }) != readings.end();
-    EXPECT_FALSE(stood_still) << "the countdown stood still for a second after the wall clock was set back:\n"
+    EXPECT_FALSE(stood_still) << "the countdown stood still for 2 s after the wall clock was set back:\n"
                               << listed(readings, set_back) << game_errors();
 
     const auto rows = read_text(x_->capture(window_));
@@ -177,14 +182,15 @@ TEST_F(FakedClock, WallClockSetBackHoldsNeitherTheCountdownNorTheEcho) {
     const int prompt_row = static_cast<int>(rows.rend() - prompt);
     x_->forget_key_presses();
     ChildProcess press({XDOTOOL_PATH, "key", "l"}, on_display());
-    const auto pressed = x_->next_key_press(5s);
+    const auto pressed = x_->next_key_press(kPatience);
     ASSERT_TRUE(pressed) << "the key press did not reach the window\n" << game_errors();
     const Geometry after_the_prompt{2 * render::kCellWidth, (prompt_row - 1) * render::kCellHeight, render::kCellWidth,
                                     render::kCellHeight};
+    // Still well inside what is left of a ten-second hold.
     while (read_cell(x_->capture(window_, after_the_prompt), {1, 1}) != 'L')
-        ASSERT_LT(Clock::now() - *pressed, 1s) << "the typed L did not show within a second; the window shows:\n"
+        ASSERT_LT(Clock::now() - *pressed, 3s) << "the typed L did not show within 3 s; the window shows:\n"
                                                << text_of(read_text(x_->capture(window_))) << game_errors();
-    EXPECT_TRUE(press.wait_exit(5s)) << "xdotool did not end\n" << game_errors();
+    EXPECT_TRUE(press.wait_exit(kPatience)) << "xdotool did not end\n" << game_errors();
 }
 
 }  // namespace

@@ -94,10 +94,8 @@ TEST_F(GameWindow, AltEnterStepsThroughTheScreensWhilePauseHoldsTheGame) {
     const auto pages = headless_pages({kTwoKeys, [](headless::KeyScript& s) { s.type("l"); }});
     pass_the_introduction(pages);
     keys({"Pause"});
-    std::this_thread::sleep_for(300ms);
-    const Image held = x_->capture(window_);
-    std::this_thread::sleep_for(500ms);
-    ASSERT_EQ(x_->capture(window_), held) << "the countdown goes on while paused\n" << game_errors();
+    const Image held = wait_until_still("the game held: the countdown goes on while paused");
+    ASSERT_FALSE(HasFailure());
 
     const Geometry screen{0, 0, VirtualXServer::kWidth, VirtualXServer::kHeight};
     keys({"alt+Return"});
@@ -168,8 +166,8 @@ TEST_F(GameWindow, ChangesInFullScreenShowAsAWholeRedrawWould) {
         << text_of(shown_in_full_screen()) << game_errors();
     std::this_thread::sleep_for(300ms);  // several counts of the countdown
     keys({"Pause"});
-    std::this_thread::sleep_for(300ms);
-    const Image held = x_->capture(window_);
+    const Image held = wait_until_still("the game held");
+    ASSERT_FALSE(HasFailure());
     ASSERT_EQ(held.width, screen.width) << game_errors();
 
     keys({"alt+Return"});
