@@ -24,7 +24,6 @@ int main(int argc, char** argv) {
     }
     const int presses = std::atoi(argv[1]);
     const Geometry cell{(std::atoi(argv[3]) - 1) * 8, (std::atoi(argv[2]) - 1) * 16, 8, 16};
-    const Geometry countdown{31 * 8, 1 * 16, 11 * 8, 16};
 
     WatchedWindow watched;
     XClient& screen = watched.screen;
@@ -43,11 +42,11 @@ int main(int argc, char** argv) {
             return 1;
         }
         const auto pressed = *key_press;
-        Image shown = screen.capture(window, countdown);
+        Image shown = screen.capture(window, kCountdownArea);
         int frames_shown = 0;
         for (bool echoed = false; !echoed;) {
             echoed = has_ink(screen.capture(window, cell)) == typing;
-            if (Image now = screen.capture(window, countdown); now != shown) {
+            if (Image now = screen.capture(window, kCountdownArea); now != shown) {
                 shown = std::move(now);
                 ++frames_shown;
             }

@@ -9,6 +9,9 @@
 
 #include "tests/window/x_client.h"
 
+// Where the countdown shows: row 2, columns 32 to 42.
+inline constexpr Geometry kCountdownArea{31 * 8, 1 * 16, 11 * 8, 16};
+
 // One connection takes pictures of the game's window, another hears the key
 // presses that reach it. Ends the program when there is no game window.
 struct WatchedWindow {

@@ -24,10 +24,9 @@ void run(const std::vector<std::string>& argv) { ChildProcess(argv).wait_exit(5s
 // Waits until the countdown shows (at the prompt) or not (on a message
 // screen) and has done so for a while; false if that never comes.
 bool settle(XClient& screen, unsigned long window, bool counting) {
-    const Geometry countdown{31 * 8, 1 * 16, 11 * 8, 16};
     auto since = Clock::now();
     for (const auto deadline = Clock::now() + 5s; Clock::now() < deadline; std::this_thread::sleep_for(10ms)) {
-        if (has_ink(screen.capture(window, countdown)) != counting) since = Clock::now();
+        if (has_ink(screen.capture(window, kCountdownArea)) != counting) since = Clock::now();
         if (Clock::now() - since > 300ms) return true;
     }
     return false;

@@ -174,11 +174,10 @@ std::chrono::milliseconds RealWindow::expect_exit_status(int status) {
     const auto asked = std::chrono::steady_clock::now();
     const std::optional<int> ended = game_->wait_exit(kPatience);
     const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked);
-    if (!ended) {
+    if (!ended)
         ADD_FAILURE() << "the game still ran " << kPatience.count() << " s later\n" << game_errors();
-        return waited;
-    }
-    EXPECT_EQ(*ended, status) << game_errors();
+    else
+        EXPECT_EQ(*ended, status) << game_errors();
     return waited;
 }
 
