@@ -77,6 +77,13 @@ void VirtualHost::deliver(const ScriptEvent& event) {
 void VirtualHost::show_frame(const platform::CellGrid& cells) {
     last_frame_ = cells;
     ++frames_shown_;
+    if (on_frame_) on_frame_(cells);
+}
+
+// The display thread wakes as soon as automatic display is switched on and
+// shows the page at once, before the game's next statement can run.
+void VirtualHost::auto_display_switched_on() {
+    if (platform_ != nullptr) platform_->display_tick();
 }
 
 bool VirtualHost::ask_yes_no(std::string_view caption, std::string_view text) {

@@ -22,10 +22,11 @@ struct ScriptOver {};
 
 // A host whose clock moves only when the game sleeps or yields. Script events
 // are delivered as the clock passes them, and the display ticks 30 times a
-// second of virtual time. A yield takes a microsecond while a key waits for
-// read_key or the game took a key code since the last yield, so draining the
-// queues stays quick; otherwise it takes twice as long each time it follows
-// another, up to half a frame, so a long poll for a key costs few steps.
+// second of virtual time and whenever automatic display is switched on. A
+// yield takes a microsecond while a key waits for read_key or the game took a
+// key code since the last yield, so draining the queues stays quick;
+// otherwise it takes twice as long each time it follows another, up to half a
+// frame, so a long poll for a key costs few steps.
 class VirtualHost final : public platform::Host {
 public:
     static constexpr std::int64_t kFrameUs = 1'000'000 / 30;
@@ -35,6 +36,8 @@ public:
 
     void attach(platform::TextPlatform& platform) { platform_ = &platform; }
     void on_checkpoint(std::function<void(int)> callback) { on_checkpoint_ = std::move(callback); }
+    // Called with every frame shown, as a player sees it.
+    void on_frame(std::function<void(const platform::CellGrid&)> callback) { on_frame_ = std::move(callback); }
     void answer_boxes(std::deque<bool> answers) { answers_ = std::move(answers); }
 
     std::int64_t clock_us() override { return now_us_; }
@@ -42,6 +45,7 @@ public:
     void sleep_us(std::int64_t duration) override;
     void yield() override;
     void show_frame(const platform::CellGrid& cells) override;
+    void auto_display_switched_on() override;
     void screen_mode_set() override {}
     bool ask_yes_no(std::string_view caption, std::string_view text) override;
 
@@ -59,6 +63,7 @@ private:
 
     platform::TextPlatform* platform_ = nullptr;
     std::function<void(int)> on_checkpoint_;
+    std::function<void(const platform::CellGrid&)> on_frame_;
     std::vector<ScriptEvent> events_;
     std::size_t next_event_ = 0;
     std::int64_t now_us_ = 0;

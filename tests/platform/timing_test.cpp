@@ -124,51 +124,25 @@ TEST(VirtualClock, LongWaitForAKeyCostsFewPollsWithCodesInTheRing) {
     EXPECT_FALSE(result.exit_status.has_value());
 }
 
-namespace {
-
-// Ticks the display at every sleep, as the display thread would meanwhile,
-// and presses a key as soon as the end prompt can be seen.
-class QuickPlayerHost final : public platform::Host {
-public:
-    struct Ended {};
-
-    platform::TextPlatform* platform = nullptr;
-    std::vector<std::string> shown_last_rows;
-
-    std::int64_t clock_us() override { return now_us_; }
-    std::int64_t start_time_of_day_ms() override { return 0; }
-    void sleep_us(std::int64_t duration) override {
-        now_us_ += duration;
-        platform->display_tick();
-    }
-    void yield() override {}
-    void show_frame(const platform::CellGrid& cells) override {
-        shown_last_rows.push_back(headless::rows_of(cells)[platform::kRows - 1]);
-        if (shown_last_rows.back() == "Press any key to continue") platform->keyboard().press('k');
-    }
-    void screen_mode_set() override {}
-    bool ask_yes_no(std::string_view, std::string_view) override { return false; }
-
-protected:
-    void finish(int) override { throw Ended{}; }
-
-private:
-    std::int64_t now_us_ = 0;
-};
-
-}  // namespace
-
 // The keys typed before the end prompt are thrown away before it can be seen,
 // so that a key pressed at the sight of it is never thrown away with them.
-TEST(Waits, EndProgramShowsItsPromptOnlyOnceTheKeysTypedBeforeAreGone) {
-    QuickPlayerHost host;
-    platform::TextPlatform p(host);
-    host.platform = &p;
+TEST(Waits, AKeyPressedAtTheSightOfTheEndPromptEndsTheProgram) {
+    headless::VirtualScreen screen(0, {}, 2'000'000);
+    platform::TextPlatform& p = screen.platform;
+    std::vector<std::string> shown_last_rows;
+    bool pressed = false;
+    screen.host.on_frame([&](const platform::CellGrid& cells) {
+        shown_last_rows.push_back(headless::rows_of(cells)[platform::kRows - 1]);
+        if (!pressed && shown_last_rows.back() == "Press any key to continue") {
+            pressed = true;
+            p.keyboard().press('k');
+        }
+    });
     p.set_screen_mode(platform::kScreenMode640x480);
     p.keyboard().press('a');
     p.keyboard().press('b');
-    EXPECT_THROW(p.end_program(), QuickPlayerHost::Ended);
-    ASSERT_GE(host.shown_last_rows.size(), 2u);
-    EXPECT_EQ(host.shown_last_rows.front(), "") << "the screen was taken from automatic display before the prompt";
-    EXPECT_EQ(host.shown_last_rows.back(), "Press any key to continue");
+    EXPECT_THROW(p.end_program(), headless::ProgramEnded) << "the key pressed at the sight of the prompt was lost";
+    ASSERT_GE(shown_last_rows.size(), 2u);
+    EXPECT_EQ(shown_last_rows.front(), "") << "the screen was taken from automatic display before the prompt";
+    EXPECT_EQ(shown_last_rows.back(), "Press any key to continue");
 }
