@@ -8,7 +8,8 @@
 // - No thread goes to sleep more often than it is made to wake, nor the
 //   game's three threads together more often than the screen's target. A
 //   busy machine only makes sleeps longer, so fewer; the preemptions it adds
-//   are not sleeps. The sanitizers' own threads are not held to these.
+//   are not sleeps. Threads not of the game's making (a sanitizer's, the
+//   driver's) are held to the first rule only.
 #include <gtest/gtest.h>
 
 #include <chrono>
