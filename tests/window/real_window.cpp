@@ -191,3 +191,17 @@ void RealWindow::pass_the_introduction() {
     wait_for_text([](const auto& rows) { return is_countdown((rows[1] + std::string(80, ' ')).substr(31, 11)); },
                   "the countdown");
 }
+
+void RealWindow::show_the_help_screen() {
+    type("help");
+    keys({"Return"});
+    wait_for_text([](const auto& rows) { return rows[0].starts_with("HERE ARE SOME BASIC COMMANDS"); },
+                  "the help screen");
+}
+
+void RealWindow::play_the_good_ending() {
+    // The old man stands where the game begins.
+    type("piss on old man");
+    keys({"Return"});
+    wait_for_text([](const auto& rows) { return rows[29] == "Press any key to continue"; }, "the ending's end prompt");
+}

@@ -71,6 +71,10 @@ protected:
     void wait_for_introduction();
     // From the introduction to the first prompt, where the countdown runs.
     void pass_the_introduction();
+    // From the first prompt to the help screen.
+    void show_the_help_screen();
+    // From the first prompt to the end prompt of the good ending.
+    void play_the_good_ending();
 
     // Runs a tool such as xdotool to its end; it must succeed.
     void run_tool(const std::vector<std::string>& argv);

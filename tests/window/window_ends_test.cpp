@@ -48,18 +48,10 @@ protected:
     void reach(Moment moment) {
         if (moment == Moment::Introduction) return wait_for_introduction();
         pass_the_introduction();
-        if (moment == Moment::HelpScreen) {
-            type("help");
-            keys({"Return"});
-            wait_for_text([](const auto& rows) { return rows[0].starts_with("HERE ARE SOME BASIC COMMANDS"); },
-                          "the help screen");
-        } else {
-            // The old man stands where the game begins.
-            type("piss on old man");
-            keys({"Return"});
-            wait_for_text([](const auto& rows) { return rows[29] == "Press any key to continue"; },
-                          "the ending's end prompt");
-        }
+        if (moment == Moment::HelpScreen)
+            show_the_help_screen();
+        else
+            play_the_good_ending();
     }
 };
 
