@@ -108,7 +108,9 @@ TEST_F(FakedClock, CountdownRunsThroughMidnightWithoutAJump) {
         readings.push_back(*reading);
         std::this_thread::sleep_for(100ms);
     }
-    ASSERT_LT(readings.front().at, midnight - 2s) << "the game took too long to reach its prompt\n" << game_errors();
+    ASSERT_TRUE(!readings.empty() && readings.front().at < midnight - 2s)
+        << "the game took too long to reach its prompt\n"
+        << listed(readings, started) << game_errors();
     // The countdown falls as fast as real time passes, across midnight too.
     // A capture may show a frame seconds old when the machine is busy, so the
     // bounds are loose: what they rule out is a jump, which would be a day,
