@@ -38,7 +38,7 @@ const Keys kTwoKeys = [](headless::KeyScript& s) { s.type("  "); };
 class GameWindow : public RealWindow {
 protected:
     void SetUp() override {
-        RealWindow::SetUp();
+        ASSERT_NO_FATAL_FAILURE(RealWindow::SetUp());
         start_game();
     }
 
