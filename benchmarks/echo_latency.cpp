@@ -18,11 +18,11 @@
 using Clock = std::chrono::steady_clock;
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s <presses> <prompt row> <column>\n", argv[0]);
+    const int presses = argc == 4 ? std::atoi(argv[1]) : 0;
+    if (presses < 1) {
+        std::fprintf(stderr, "usage: %s <presses, at least 1> <prompt row> <column>\n", argv[0]);
         return 2;
     }
-    const int presses = std::atoi(argv[1]);
     const Geometry cell{(std::atoi(argv[3]) - 1) * 8, (std::atoi(argv[2]) - 1) * 16, 8, 16};
 
     WatchedWindow watched;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <vector>
 
 #include "tests/window/x_client.h"
@@ -12,20 +13,33 @@
 // Where the countdown shows: row 2, columns 32 to 42.
 inline constexpr Geometry kCountdownArea{31 * 8, 1 * 16, 11 * 8, 16};
 
+[[noreturn]] inline void fail(const char* why) {
+    std::fprintf(stderr, "%s\n", why);
+    std::exit(1);
+}
+
 // One connection takes pictures of the game's window, another hears the key
-// presses that reach it. Ends the program when there is no game window.
+// presses that reach it. Ends the program when there is no display or no game
+// window on it.
 struct WatchedWindow {
     WatchedWindow() {
         window = screen.find_window("Untitled");
-        if (window == 0) {
-            std::fprintf(stderr, "no game window\n");
-            std::exit(1);
-        }
+        if (window == 0) fail("no game window");
         keys.watch_key_presses(window);
     }
 
-    XClient screen{std::getenv("DISPLAY")};
-    XClient keys{std::getenv("DISPLAY")};
+    static XClient connect() {
+        const char* display = std::getenv("DISPLAY");
+        if (display == nullptr) fail("DISPLAY is not set");
+        try {
+            return XClient(display);
+        } catch (const std::exception& error) {
+            fail(error.what());
+        }
+    }
+
+    XClient screen = connect();
+    XClient keys = connect();
     unsigned long window = 0;
 };
 

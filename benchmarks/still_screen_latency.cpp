@@ -35,8 +35,9 @@ bool settle(XClient& screen, unsigned long window, bool counting) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <presses>\n", argv[0]);
+    const int presses = argc == 2 ? std::atoi(argv[1]) : 0;
+    if (presses < 1) {
+        std::fprintf(stderr, "usage: %s <presses, at least 1>\n", argv[0]);
         return 2;
     }
     WatchedWindow watched;
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
 
     std::vector<double> latencies_ms;
     int within_a_frame = 0;
-    for (int i = 0; i < std::atoi(argv[1]); ++i) {
+    for (int i = 0; i < presses; ++i) {
         run({"xdotool", "type", "--delay", "60", "inventory"});
         run({"xdotool", "key", "Return"});
         if (!settle(screen, window, false)) {

@@ -41,6 +41,11 @@ std::optional<std::string> Played::fault() const {
     return std::nullopt;
 }
 
+headless::Screenshot Played::checkpoint(int number) const {
+    const auto index = static_cast<std::size_t>(number);
+    return index < checkpoints.size() ? checkpoints[index] : headless::Screenshot{};
+}
+
 Played play_checked(const headless::KeyScript& script, const PlayOptions& options) {
     headless::VirtualScreen screen(options.start_time_of_day_ms, with_checks(script), options.linger_us);
     headless::VirtualHost& host = screen.host;

@@ -33,6 +33,9 @@ struct Played {
     // What went wrong, if anything: a broken invariant, an error box, or an
     // end other than through end_program with status 0.
     std::optional<std::string> fault() const;
+    // The screenshot taken at that checkpoint of the script; an empty one
+    // when the game ended or went wrong before it.
+    headless::Screenshot checkpoint(int number) const;
 };
 
 // Plays the game from start-up on the virtual host, turn after turn, until

@@ -48,7 +48,7 @@ TEST(HeldEnter, RepeatsSendTheCommandOnceThenEmptyCommands) {
         const robust::Played played = robust::play_checked(script, options);
         ASSERT_EQ(played.fault(), std::nullopt);
         EXPECT_FALSE(played.exit_status);
-        const auto& rows = played.checkpoints[static_cast<std::size_t>(held)].rows;
+        const auto rows = played.checkpoint(held).rows;
         EXPECT_NE(std::find(rows.begin(), rows.end(), robust::kHelpHint), rows.end());
         EXPECT_EQ(std::count(rows.begin(), rows.end(), ">"), 1) << "one empty prompt";
         EXPECT_EQ(played.state.location, 4) << "one step east, one back west";

@@ -58,14 +58,14 @@ TEST(LongCommand, PastedHundredThousandCharactersKeepTheRingsTailAndChangeNothin
         row.erase(row.find_last_not_of(' ') + 1);
         echo_rows.push_back(row);
     }
-    const auto& shot = played.checkpoints[static_cast<std::size_t>(typed)];
+    const headless::Screenshot shot = played.checkpoint(typed);
     for (int row = 28; row >= 3; --row)
         EXPECT_EQ(shot.rows[static_cast<std::size_t>(row - 1)],
                   echo_rows[echo_rows.size() - static_cast<std::size_t>(29 - row)])
             << "row " << row;
     EXPECT_EQ(shot.rows[28], "");
 
-    EXPECT_EQ(robust::rows_but_countdown(played.checkpoints[static_cast<std::size_t>(after)]),
-              robust::rows_but_countdown(played.checkpoints[static_cast<std::size_t>(before)]));
+    EXPECT_EQ(robust::rows_but_countdown(played.checkpoint(after)),
+              robust::rows_but_countdown(played.checkpoint(before)));
     EXPECT_EQ(played.state.location, 1);
 }

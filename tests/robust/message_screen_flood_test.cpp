@@ -62,10 +62,10 @@ TEST(MessageScreenFlood, WaitingScreenOutlastsTwentyThousandPressesAndOneKeyLeav
         const robust::Played played = robust::play_checked(script);
         ASSERT_EQ(played.fault(), std::nullopt);
         EXPECT_FALSE(played.exit_status);
-        const auto shot = [&](int checkpoint) { return played.checkpoints[static_cast<std::size_t>(checkpoint)]; };
-        EXPECT_EQ(shot(shown).rows[0], flood.first_row);
-        EXPECT_EQ(shot(flooded).rows, shot(shown).rows);
-        EXPECT_EQ(robust::rows_but_countdown(shot(left)), robust::rows_but_countdown(shot(prompt)));
+        EXPECT_EQ(played.checkpoint(shown).rows[0], flood.first_row);
+        EXPECT_EQ(played.checkpoint(flooded).rows, played.checkpoint(shown).rows);
+        EXPECT_EQ(robust::rows_but_countdown(played.checkpoint(left)),
+                  robust::rows_but_countdown(played.checkpoint(prompt)));
         // The release of Enter waits in the ring before the flood, and the press
         // that leaves the screen finds the ring still full; its release comes
         // once the next command input has begun to empty it. The full ring

@@ -54,11 +54,7 @@ Typed type_command(const Final& final, const std::string& text) {
     const int after = script.checkpoint();
     script.stroke(' ').wait_seconds(1);
     robust::Played played = robust::play_checked(script, at_place_of(final));
-    const auto shot = [&](int n) {
-        return static_cast<std::size_t>(n) < played.checkpoints.size() ? played.checkpoints[static_cast<std::size_t>(n)]
-                                                                       : headless::Screenshot{};
-    };
-    return {played, shot(before), shot(after)};
+    return {played, played.checkpoint(before), played.checkpoint(after)};
 }
 
 std::vector<std::string> with_outer_spaces(const std::string& phrase) {
@@ -92,7 +88,10 @@ TEST(SpacedFinalCommands, OuterSpacesStillEndTheProgram) {
             if (final.quits) {
                 std::string echo = "> " + text;
                 echo.erase(echo.find_last_not_of(' ') + 1);
-                EXPECT_EQ(rows[row_of_prompt(typed.before)], echo);
+                if (const std::size_t prompt = row_of_prompt(typed.before); prompt < rows.size())
+                    EXPECT_EQ(rows[prompt], echo);
+                else
+                    ADD_FAILURE() << "no empty prompt before the command";
             }
         }
     }

@@ -1,3 +1,4 @@
+#include <exception>
 #include <iostream>
 
 #include "game/game.h"
@@ -5,7 +6,8 @@
 #include "tests/transcript/player.h"
 
 // Plays one transcript against the game: exit 0 when every check holds, 1
-// when one fails, 2 when the transcript cannot be read.
+// when one fails or an exception ends the run, 2 when the transcript cannot be
+// read.
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::cerr << "usage: transcript_player <file.transcript>\n";
@@ -23,5 +25,8 @@ int main(int argc, char** argv) {
     } catch (const transcript::ParseError& error) {
         std::cerr << error.what() << "\n";
         return 2;
+    } catch (const std::exception& error) {
+        std::cerr << argv[1] << ": an exception ended the run: " << error.what() << "\n";
+        return 1;
     }
 }

@@ -10,7 +10,9 @@
 
 // A program started by a test. Standard output is dropped and standard error
 // kept in a file for messages, unless it is given a descriptor of its own; a
-// child still running at the end is stopped.
+// child still running at the end is stopped. It is stopped too when the test
+// process ends in any other way, killed or crashed, or when the thread that
+// started it ends: start children from a thread that outlives them.
 class ChildProcess {
 public:
     // Changes to the test's own environment: a value sets a variable, none removes it.
@@ -36,5 +38,5 @@ public:
 private:
     pid_t pid_ = -1;
     std::optional<int> status_;
-    std::string stderr_path_;
+    int stderr_file_ = -1;
 };

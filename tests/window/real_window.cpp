@@ -157,7 +157,8 @@ Image RealWindow::wait_until_still(const char* what) {
     const bool still = eventually([&] {
         const Image before = x_->capture(window_);
         std::this_thread::sleep_for(500ms);
-        return (shown = x_->capture(window_)) == before;
+        // A window that cannot be read gives empty pictures, alike but not still.
+        return (shown = x_->capture(window_)) == before && !shown.pixels.empty();
     });
     if (!still) ADD_FAILURE() << never_shows(what, shown);
     return shown;

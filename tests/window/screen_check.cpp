@@ -51,6 +51,14 @@ bool is_frame_sized(const Image& picture) {
     return picture.width == render::kWidth && picture.height == render::kHeight;
 }
 
+// Whether the picture has pixels all over the area: a window that could not
+// be read gives an empty one, and one in another mode another size.
+bool covers(const Image& picture, Geometry area) {
+    return area.x >= 0 && area.y >= 0 && area.x + area.width <= picture.width &&
+           area.y + area.height <= picture.height &&
+           picture.pixels.size() == static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
+}
+
 }  // namespace
 
 std::vector<CellPlace> differing_cells(const Image& picture, const platform::CellGrid& expected) {
@@ -73,7 +81,10 @@ std::array<std::string, platform::kRows> read_text(const Image& picture) {
     return rows;
 }
 
-char read_cell(const Image& picture, CellPlace place) { return cell_text(picture, place.row - 1, place.column - 1); }
+char read_cell(const Image& picture, CellPlace place) {
+    const Geometry cell{(place.column - 1) * kCellWidth, (place.row - 1) * kCellHeight, kCellWidth, kCellHeight};
+    return covers(picture, cell) ? cell_text(picture, place.row - 1, place.column - 1) : '\0';
+}
 
 platform::CellGrid with_text(platform::CellGrid page, CellPlace from, const std::string& text) {
     for (std::size_t i = 0; i < text.size(); ++i)
@@ -82,6 +93,7 @@ platform::CellGrid with_text(platform::CellGrid page, CellPlace from, const std:
 }
 
 Image scaled(const Image& picture, Geometry area, int width, int height) {
+    if (!covers(picture, {0, 0, 1, 1})) return {};
     Image out{width, height, std::vector<render::Pixel>(static_cast<std::size_t>(width * height))};
     for (int y = area.y; y < area.y + area.height; ++y) {
         for (int x = area.x; x < area.x + area.width; ++x) {
@@ -94,6 +106,7 @@ Image scaled(const Image& picture, Geometry area, int width, int height) {
 }
 
 Image unscaled(const Image& window, Geometry area, int width, int height) {
+    if (!covers(window, area)) return {};
     Image out{width, height, std::vector<render::Pixel>(static_cast<std::size_t>(width * height))};
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {

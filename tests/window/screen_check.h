@@ -21,7 +21,7 @@ std::vector<CellPlace> differing_cells(const Image& picture, const platform::Cel
 std::array<std::string, platform::kRows> read_text(const Image& picture);
 
 // The printable character drawn in one cell of a picture, ' ' for an empty
-// cell, '?' when no glyph matches.
+// cell, '?' when no glyph matches, '\0' when the picture does not hold the cell.
 char read_cell(const Image& picture, CellPlace place);
 
 // The expected page with `text` written over it from the given cell, in the
@@ -29,9 +29,10 @@ char read_cell(const Image& picture, CellPlace place);
 platform::CellGrid with_text(platform::CellGrid page, CellPlace from, const std::string& text);
 
 // What a window of the given size shows when the picture is drawn into `area`
-// with nearest-texel sampling and black around it.
+// with nearest-texel sampling and black around it; empty for an empty picture.
 Image scaled(const Image& picture, Geometry area, int width, int height);
 
 // The width x height picture that `scaled` drew into `area` of a window, read
-// back from the middle of each of its pixels' blocks.
+// back from the middle of each of its pixels' blocks; empty when the window's
+// picture does not hold the area.
 Image unscaled(const Image& window, Geometry area, int width, int height);

@@ -4,11 +4,12 @@
 // be set back while the game runs, the monotonic one going on.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -31,30 +32,35 @@ struct Reading {
 };
 
 // The offset of the faked clock, e.g. "-10", in a file that libfaketime reads
-// on every call when told not to cache it. A new file renamed over it changes
-// the offset at once, never leaving libfaketime a half-written one.
+// on every call when told not to cache it. The file has no name, so that none
+// stays behind however the test ends: the game opens it as this process's
+// descriptor. A new file put in that descriptor changes the offset at once,
+// never leaving libfaketime a half-written one.
 class OffsetFile {
 public:
-    explicit OffsetFile(const std::string& offset) {
-        char path[] = "/tmp/faketime-offset-XXXXXX";
-        const int fd = mkstemp(path);
-        if (fd < 0) throw std::runtime_error("cannot make a file for the clock's offset");
-        close(fd);
-        path_ = path;
-        set(offset);
-    }
-    ~OffsetFile() { std::remove(path_.c_str()); }
+    explicit OffsetFile(const std::string& offset)
+        : fd_(written(offset)), path_("/proc/" + std::to_string(getpid()) + "/fd/" + std::to_string(fd_)) {}
+    ~OffsetFile() { close(fd_); }
     OffsetFile(const OffsetFile&) = delete;
     OffsetFile& operator=(const OffsetFile&) = delete;
 
     const std::string& path() const { return path_; }
     void set(const std::string& offset) {
-        const std::string next = path_ + ".next";
-        std::ofstream(next) << offset << "\n";
-        std::rename(next.c_str(), path_.c_str());
+        const int next = written(offset);
+        dup3(next, fd_, O_CLOEXEC);
+        close(next);
     }
 
 private:
+    static int written(const std::string& offset) {
+        const int fd = memfd_create("faketime-offset", MFD_CLOEXEC);
+        const std::string line = offset + "\n";
+        if (fd < 0 || write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+            throw std::runtime_error("cannot make a file for the clock's offset");
+        return fd;
+    }
+
+    int fd_;
     std::string path_;
 };
 
@@ -108,7 +114,9 @@ TEST_F(FakedClock, CountdownRunsThroughMidnightWithoutAJump) {
         readings.push_back(*reading);
         std::this_thread::sleep_for(100ms);
     }
-    ASSERT_LT(readings.front().at, midnight - 2s) << "the game took too long to reach its prompt\n" << game_errors();
+    ASSERT_TRUE(!readings.empty() && readings.front().at < midnight - 2s)
+        << "the game took too long to reach its prompt\n"
+        << listed(readings, started) << game_errors();
     // The countdown falls as fast as real time passes, across midnight too.
     // A capture may show a frame seconds old when the machine is busy, so the
     // bounds are loose: what they rule out is a jump, which would be a day,

@@ -18,7 +18,8 @@ namespace {
 using namespace std::chrono_literals;
 
 // The pages that the headless front end shows with the same game: at the
-// start and after each group of keys.
+// start and after each group of keys. A game that ends before its last keys
+// fails the test, and the pages it never showed are blank.
 using Keys = std::function<void(headless::KeyScript&)>;
 std::vector<platform::CellGrid> headless_pages(const std::vector<Keys>& groups) {
     headless::KeyScript script;
@@ -30,6 +31,8 @@ std::vector<platform::CellGrid> headless_pages(const std::vector<Keys>& groups) 
     const auto run = headless::run_headless(script, [](platform::TextPlatform& p) { game::run(p); });
     std::vector<platform::CellGrid> pages;
     for (const auto& shot : run.checkpoints) pages.push_back(shot.cells);
+    EXPECT_EQ(pages.size(), groups.size() + 1) << "the headless game ended before its last keys";
+    pages.resize(groups.size() + 1);
     return pages;
 }
 
@@ -38,7 +41,7 @@ const Keys kTwoKeys = [](headless::KeyScript& s) { s.type("  "); };
 class GameWindow : public RealWindow {
 protected:
     void SetUp() override {
-        RealWindow::SetUp();
+        ASSERT_NO_FATAL_FAILURE(RealWindow::SetUp());
         start_game();
     }
 

@@ -136,6 +136,7 @@ protected:
     // waits until the game has taken the command: until then the window may
     // still show this turn's screen, prompt and all.
     void enter(const std::string& command, int prompt_row) {
+        ASSERT_NE(prompt_row, 0) << "no prompt to type [" << command << "] at\n" << history();
         commands_.push_back(command);
         for (std::size_t i = 0; i < command.size(); ++i) {
             const char ch = command[i];
@@ -208,6 +209,7 @@ TEST_F(WindowSoak, StaysResponsiveAndKeepsItsMemory) {
     enter("help", reach_the_prompt());
     enter("inventory", reach_the_prompt());
     reach_the_prompt();
+    ASSERT_FALSE(HasFailure());
     resize_by_hand(random);
     constexpr int kFullScreensToSettle = 3;
     for (int round = 0; round < kFullScreensToSettle; ++round) step_through_full_screen();
