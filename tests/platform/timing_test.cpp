@@ -72,6 +72,8 @@ TEST(Waits, WaitForKeyTakesNothingAndEndProgramWantsANewKey) {
         p.end_program();
     });
     ASSERT_EQ(result.exit_status, 0);
+    ASSERT_GT(result.checkpoints.size(), static_cast<std::size_t>(before_end))
+        << "the game ended before the checkpoint";
     EXPECT_EQ(result.checkpoints[before_end].rows[29], "Press any key to continue");
     EXPECT_EQ(result.checkpoints[before_end].rows[0], "hello");
     EXPECT_GE(result.ended_at_us, 3'100'000) << "Shift alone does not end the end prompt";
