@@ -42,9 +42,10 @@ constexpr std::uint64_t kSteadyThreads = 3;
 // thread and a compute thread, 32 of each at most.
 constexpr std::uint64_t kThreadsPerRasterizerThread = 2;
 constexpr long kMostRasterizerThreads = 32;
-// For what a single game does not show: a long one, whose heap keeps what
-// the buffers of earlier window sizes left (5 MiB more after five minutes of
-// resizes and full screens), and other machines.
+// For what the measurements did not see: other machines, other versions of
+// the libraries. A long game adds little: forty rounds of resizes, full
+// screens and the help and inventory screens on 3840x2160 raised the peak by
+// 0.75 MiB.
 constexpr std::uint64_t kMargin = 16 * kMiB;
 
 // The threads Mesa's rasterizer makes, read as Mesa reads LP_NUM_THREADS.
@@ -80,7 +81,11 @@ std::uint64_t address_space_needed(int screen_width, int screen_height) {
 
 }  // namespace
 
-void keep_one_malloc_arena() { mallopt(M_ARENA_MAX, 1); }
+void keep_malloc_address_space_steady() {
+    mallopt(M_ARENA_MAX, 1);
+    // Setting the threshold, here to its first value, keeps it from rising.
+    mallopt(M_MMAP_THRESHOLD, 128 * kKiB);
+}
 
 void end_unless_address_space_suffices(int screen_width, int screen_height) {
     rlimit limit{};

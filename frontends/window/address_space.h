@@ -2,14 +2,20 @@
 
 namespace window {
 
-// Has every thread allocate from malloc's main arena. A thread's own arena
-// reserves 64 MiB of address space (128 MiB while it is made), and under an
-// address-space limit (ulimit -v) whether it can be made depends on the
-// limit: one made leaves too little for the window's buffers later, so the
-// game would run under one limit and freeze under a larger one. The threads
-// allocate little, so sharing one arena costs nothing worth measuring. Call
-// before the first thread starts.
-void keep_one_malloc_arena();
+// Sets malloc up so that the program's address space is the same under any
+// limit (ulimit -v) and does not grow in a long game:
+// - Every thread allocates from the main arena. A thread's own arena reserves
+//   64 MiB of address space (128 MiB while it is made), and whether it can be
+//   made depends on the limit: one made leaves too little for the window's
+//   buffers later, so the game ran under one limit and froze under a larger.
+// - Large blocks, such as the window's buffers, are always mapped and
+//   unmapped whole. By default, once such a block is freed, blocks up to its
+//   size come from the heap, which keeps their space when they are freed:
+//   resizes and full screens grew the address space by about a full-screen
+//   buffer.
+// After start-up neither setting costs a system call. Call before the first
+// thread starts.
+void keep_malloc_address_space_steady();
 
 // Ends the program in failure, saying so in one line, when the address-space
 // limit is below what the program needs to show its picture full screen on a

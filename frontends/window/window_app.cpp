@@ -280,7 +280,7 @@ bool App::settle_full_screen() {
 void run(int argc, char** argv, Game game) {
     open_closed_standard_streams();
     end_every_failure_alike();
-    keep_one_malloc_arena();
+    keep_malloc_address_space_steady();
     const char* display_name = display_option(argc, argv);
     std::unique_ptr<KeyWatcher> watcher = KeyWatcher::open(display_name);
     exit_unless(watcher != nullptr, no_display_message(argv[0], display_name));
