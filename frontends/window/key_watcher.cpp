@@ -55,6 +55,11 @@ int KeyWatcher::descriptor() const { return ConnectionNumber(display_); }
 
 bool KeyWatcher::has_events() const { return XPending(display_) > 0; }
 
+std::pair<int, int> KeyWatcher::screen_size() const {
+    const int screen = DefaultScreen(display_);
+    return {DisplayWidth(display_, screen), DisplayHeight(display_, screen)};
+}
+
 bool KeyWatcher::destroyed(const _XDisplay* refused_on) {
     if (destroyed_ || refused_on == display_ || window_ == 0) return destroyed_;
     XSync(display_, False);

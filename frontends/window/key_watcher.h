@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "frontends/window/key_router.h"
 
@@ -29,6 +30,10 @@ public:
     // descriptor, and whether events have arrived that Xlib has read already.
     int descriptor() const;
     bool has_events() const;
+
+    // The width and height of the display's default screen, the size of a
+    // full-screen window.
+    std::pair<int, int> screen_size() const;
 
     // Whether the window has been destroyed, once the X server has sent this
     // connection everything up to now. For the X error handler of another

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "frontends/render/canvas.h"
+#include "frontends/window/address_space.h"
 #include "frontends/window/crash_guard.h"
 #include "frontends/window/detached_thread.h"
 #include "frontends/window/display_clock.h"
@@ -279,11 +280,14 @@ bool App::settle_full_screen() {
 void run(int argc, char** argv, Game game) {
     open_closed_standard_streams();
     end_every_failure_alike();
+    keep_malloc_address_space_steady();
     const char* display_name = display_option(argc, argv);
     std::unique_ptr<KeyWatcher> watcher = KeyWatcher::open(display_name);
     exit_unless(watcher != nullptr, no_display_message(argv[0], display_name));
 
     rasterize_on_calling_thread();
+    const auto [screen_width, screen_height] = watcher->screen_size();
+    end_unless_address_space_suffices(screen_width, screen_height);
     glutInit(&argc, argv);
     app = new App(std::move(game), std::move(watcher));
     explain_refused_requests_with([](const _XDisplay* refused_on) { return app->watcher().destroyed(refused_on); });

@@ -12,7 +12,7 @@ using Game = std::function<void(platform::TextPlatform&)>;
 // becomes the window thread, the game gets a thread of its own and a display
 // thread shows page 0 while automatic display is on. Never returns: the
 // process ends through the platform's host, with status 1 when there is no
-// display or no suitable display mode.
+// display, too little memory or no suitable display mode.
 [[noreturn]] void run(int argc, char** argv, Game game);
 
 }  // namespace window

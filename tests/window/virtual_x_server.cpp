@@ -39,13 +39,13 @@ bool answers(const std::string& display_name) {
 
 }  // namespace
 
-VirtualXServer::VirtualXServer(const std::vector<std::string>& options) {
+VirtualXServer::VirtualXServer(const std::vector<std::string>& options, ScreenSize size) {
     int pipe_fds[2];
     if (pipe2(pipe_fds, O_CLOEXEC) != 0) throw std::runtime_error("no pipe for Xvfb");
-    const std::string size = std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24";
+    const std::string screen = std::to_string(size.width) + "x" + std::to_string(size.height) + "x24";
     // Without -noreset the server starts afresh, refusing connections for a
     // moment, each time its last client leaves.
-    std::vector<std::string> argv{XVFB_PATH, "-displayfd", "3", "-screen", "0", size, "-nolisten", "tcp", "-noreset"};
+    std::vector<std::string> argv{XVFB_PATH, "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"};
     argv.insert(argv.end(), options.begin(), options.end());
     xvfb_ = std::make_unique<ChildProcess>(argv, ChildProcess::Environment{}, pipe_fds[1]);
     close(pipe_fds[1]);
