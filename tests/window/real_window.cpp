@@ -193,16 +193,19 @@ void RealWindow::pass_the_introduction() {
                   "the countdown");
 }
 
-void RealWindow::show_the_help_screen() {
-    type("help");
-    keys({"Return"});
-    wait_for_text([](const auto& rows) { return rows[0].starts_with("HERE ARE SOME BASIC COMMANDS"); },
-                  "the help screen");
-}
-
-void RealWindow::play_the_good_ending() {
-    // The old man stands where the game begins.
-    type("piss on old man");
-    keys({"Return"});
-    wait_for_text([](const auto& rows) { return rows[29] == "Press any key to continue"; }, "the ending's end prompt");
+void RealWindow::reach(WaitingScreen screen) {
+    if (screen == WaitingScreen::Introduction) return wait_for_introduction();
+    pass_the_introduction();
+    if (screen == WaitingScreen::HelpScreen) {
+        type("help");
+        keys({"Return"});
+        wait_for_text([](const auto& rows) { return rows[0].starts_with("HERE ARE SOME BASIC COMMANDS"); },
+                      "the help screen");
+    } else if (screen == WaitingScreen::EndPrompt) {
+        // The old man stands where the game begins.
+        type("piss on old man");
+        keys({"Return"});
+        wait_for_text([](const auto& rows) { return rows[29] == "Press any key to continue"; },
+                      "the ending's end prompt");
+    }
 }

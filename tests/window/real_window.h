@@ -28,6 +28,9 @@ std::optional<std::string> countdown_in(const Image& picture);
 // The time left that a countdown text shows, in seconds.
 double seconds_left(const std::string& countdown);
 
+// The screens on which the game waits for a key.
+enum class WaitingScreen { Introduction, Prompt, HelpScreen, EndPrompt };
+
 // The real program in its window on a virtual X server that the test suite
 // shares, played with real key presses.
 class RealWindow : public ::testing::Test {
@@ -71,10 +74,9 @@ protected:
     void wait_for_introduction();
     // From the introduction to the first prompt, where the countdown runs.
     void pass_the_introduction();
-    // From the first prompt to the help screen.
-    void show_the_help_screen();
-    // From the first prompt to the end prompt of the good ending.
-    void play_the_good_ending();
+    // From the start of the game to a screen that waits for a key; the end
+    // prompt is that of the good ending.
+    void reach(WaitingScreen screen);
 
     // Runs a tool such as xdotool to its end; it must succeed.
     void run_tool(const std::vector<std::string>& argv);

@@ -34,8 +34,6 @@ constexpr auto kSettling = 500ms;
 constexpr auto kCounted = 2s;
 constexpr double kMostReadyShare = 0.5;
 
-enum class Moment { Introduction, Prompt, HelpScreen, EndPrompt };
-
 // The most sleeps a second of each of the game's threads on a screen, and of
 // the three together.
 // - The window thread: on a screen that does not change, nothing comes for
@@ -51,7 +49,7 @@ enum class Moment { Introduction, Prompt, HelpScreen, EndPrompt };
 //   once a second.
 // - Together: the screen's target.
 struct Screen {
-    Moment moment;
+    WaitingScreen where;
     const char* name;
     const char* what;
     double window;
@@ -62,10 +60,10 @@ struct Screen {
 };
 
 constexpr Screen kScreens[] = {
-    {Moment::Introduction, "Introduction", "the introduction", 5, 120, 35, 150},
-    {Moment::Prompt, "Prompt", "the prompt, the countdown running", 80, 140, 5, 200},
-    {Moment::HelpScreen, "HelpScreen", "the help screen", 5, 120, 35, 150},
-    {Moment::EndPrompt, "EndPrompt", "the end prompt", 5, 15, 35, 45},
+    {WaitingScreen::Introduction, "Introduction", "the introduction", 5, 120, 35, 150},
+    {WaitingScreen::Prompt, "Prompt", "the prompt, the countdown running", 80, 140, 5, 200},
+    {WaitingScreen::HelpScreen, "HelpScreen", "the help screen", 5, 120, 35, 150},
+    {WaitingScreen::EndPrompt, "EndPrompt", "the end prompt", 5, 15, 35, 45},
 };
 
 // What one thread did over the counted time: sleeps and preemptions a
@@ -109,13 +107,6 @@ std::string table_of(const std::vector<Activity>& threads) {
 
 class WaitingGame : public RealWindow, public ::testing::WithParamInterface<Screen> {
 protected:
-    void reach(Moment moment) {
-        if (moment == Moment::Introduction) return wait_for_introduction();
-        pass_the_introduction();
-        if (moment == Moment::HelpScreen) show_the_help_screen();
-        if (moment == Moment::EndPrompt) play_the_good_ending();
-    }
-
     // Over the counted time, what each thread of the game did.
     std::vector<Activity> count_threads() {
         const pid_t pid = game_->pid();
@@ -134,7 +125,7 @@ protected:
 TEST_P(WaitingGame, ThreadsSleepUntilTheyHaveWork) {
     const Screen& screen = GetParam();
     start_game();
-    reach(screen.moment);
+    reach(screen.where);
     ASSERT_FALSE(HasFailure());
     std::this_thread::sleep_for(kSettling);
 

@@ -24,40 +24,29 @@ void report_end(const char* name, const char* after, std::chrono::milliseconds t
     std::cout << name << ": the program ended " << took.count() << " ms after " << after << "\n";
 }
 
-enum class Moment { Introduction, HelpScreen, Ending };
 enum class Way { CloseWindow, CtrlBreak };
 
 struct Case {
-    Moment moment;
+    WaitingScreen where;
     Way way;
     const char* name;
     friend void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 };
 
 constexpr Case kCases[] = {
-    {Moment::Introduction, Way::CloseWindow, "CloseDuringTheIntroduction"},
-    {Moment::HelpScreen, Way::CloseWindow, "CloseOnTheHelpScreen"},
-    {Moment::Ending, Way::CloseWindow, "CloseDuringAnEnding"},
-    {Moment::Introduction, Way::CtrlBreak, "CtrlBreakDuringTheIntroduction"},
-    {Moment::HelpScreen, Way::CtrlBreak, "CtrlBreakOnTheHelpScreen"},
-    {Moment::Ending, Way::CtrlBreak, "CtrlBreakDuringAnEnding"},
+    {WaitingScreen::Introduction, Way::CloseWindow, "CloseDuringTheIntroduction"},
+    {WaitingScreen::HelpScreen, Way::CloseWindow, "CloseOnTheHelpScreen"},
+    {WaitingScreen::EndPrompt, Way::CloseWindow, "CloseDuringAnEnding"},
+    {WaitingScreen::Introduction, Way::CtrlBreak, "CtrlBreakDuringTheIntroduction"},
+    {WaitingScreen::HelpScreen, Way::CtrlBreak, "CtrlBreakOnTheHelpScreen"},
+    {WaitingScreen::EndPrompt, Way::CtrlBreak, "CtrlBreakDuringAnEnding"},
 };
 
-class EndingAtOnce : public RealWindow, public ::testing::WithParamInterface<Case> {
-protected:
-    void reach(Moment moment) {
-        if (moment == Moment::Introduction) return wait_for_introduction();
-        pass_the_introduction();
-        if (moment == Moment::HelpScreen)
-            show_the_help_screen();
-        else
-            play_the_good_ending();
-    }
-};
+class EndingAtOnce : public RealWindow, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(EndingAtOnce, WithStatusZero) {
     start_game();
-    reach(GetParam().moment);
+    reach(GetParam().where);
     if (GetParam().way == Way::CloseWindow)
         x_->close(window_);
     else
